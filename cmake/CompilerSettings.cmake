@@ -9,3 +9,9 @@ if(KELVARO_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(kelvaro_compile_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(KELVARO_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz programs link the fuzzer itself.
+  target_compile_options(kelvaro_compile_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(kelvaro_compile_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -23,12 +23,25 @@ std::string Wert(std::string_view text) {
   return Utf8Anfang(text, WertMax);
 }
 
-// A field enclosed in one delimiter each side, without looking at the delimiters.
+// A field enclosed in one delimiter each side, without looking at the delimiters. The
+// delimiters are characters, not bytes: a list read as UTF-8 may end a field with an umlaut.
 std::string_view Innen(std::string_view feld) {
-  if (feld.size() < 2) {
+  const auto folgebyte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  std::size_t anfang = 1;
+  while (anfang < feld.size() && folgebyte(feld[anfang])) {
+    ++anfang;
+  }
+  std::size_t ende = feld.size();
+  if (ende > 0) {
+    --ende;
+    while (ende > 0 && folgebyte(feld[ende])) {
+      --ende;
+    }
+  }
+  if (ende <= anfang || feld.empty()) {
     return {};
   }
-  return feld.substr(1, feld.size() - 2);
+  return feld.substr(anfang, ende - anfang);
 }
 
 bool AngenommenerJahrgang(std::string_view jahrgang) {

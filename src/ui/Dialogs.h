@@ -35,6 +35,8 @@ class ScriptedDialogs : public Dialogs {
   bool askYesNo(const std::string& text) override;
 
   const std::vector<std::string>& messages() const { return m_messages; }
+  // Forgets the messages shown so far, for a program that runs through many inputs.
+  void clearMessages() { m_messages.clear(); }
   const std::filesystem::path& lastInitialDirectory() const { return m_lastInitialDirectory; }
   const std::string& lastProposedName() const { return m_lastProposedName; }
 

@@ -44,6 +44,10 @@ const ZeileFall kZeilen[] = {
      .zeile = R"(1;2;Q2;"Q2";w;"Lang")",
      .angenommen = true,
      .eintrag = {.Nachname = "Lang", .Vorname = "", .Spalte9 = "", .Spalte3 = "Q2", .Jahrgang = "Q2"}},
+    {.name = "delimitersAreWholeCharacters",  // a list in UTF-8: never half an umlaut left behind
+     .zeile = "1;2;Q1;\"Q1\";w;ÄMüllerß;\"Jörg\"¡;x;\"k\";",
+     .angenommen = true,
+     .eintrag = {.Nachname = "Müller", .Vorname = "Jörg\"", .Spalte9 = "k", .Spalte3 = "Q1", .Jahrgang = "Q1"}},
     {.name = "otherGradeIsNotTaken", .zeile = R"(1;2;10a;"10";w;"Kurz";"Eva";x;"k";)", .angenommen = false},
     {.name = "gradeMustMatchExactly", .zeile = R"(1;2;Q1;"q1";w;"Kurz";"Eva";x;"k";)", .angenommen = false},
     {.name = "gradeWithoutDelimitersIsNotTaken", .zeile = "1;2;Q1;Q1;w;Kurz;Eva;x;k;", .angenommen = false},
