@@ -165,6 +165,13 @@ TEST_F(Edit, AnImpossibleEventStopsWithoutOutputOrSaving) {
       {"readOnlyCell", {"FS11=Latein"}, "kann nicht bearbeitet werden"},
       {"label", {"KurszahlEFLab=12 GKs"}, "nimmt keine Eingabe an"},
       {"afterAGoodOne", {"WahlNW1=Physik", "Gibtsnicht="}, "kein Steuerelement"},
+      // The choice boxes are drop-down lists: a value must be one of their items.
+      {"noLanguage", {"WahlFS1=xyz"}, "\"WahlFS1\" hat keinen Eintrag \"xyz\"; erlaubt sind \""},
+      {"noDeepDiveAnswer", {"VK12JNBox=xyz"}, "erlaubt sind \"ja\", \"nein\"."},
+      {"noFocus",
+       {"Schwerpunkt=Sprachen"},
+       "erlaubt sind \"Naturwissenschaftlicher Schwerpunkt\", \"Fremdsprachlicher Schwerpunkt\"."},
+      {"emptyIsNoItem", {"PKEntBox="}, "erlaubt sind \"Projektkurs\", \"Pro.ku. + Wa.fa.\"."},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
