@@ -183,19 +183,22 @@ PlanLadeErgebnis PlanDateiLesen(const std::filesystem::path& pfad, Laufbahn& lau
   PlanLadeErgebnis ergebnis;
   const std::string name = "Die Datei \"" + Anzeigename(pfad) + "\"";
   // Without waiting for a writer: a FIFO is refused below, not read.
+  const std::string keineDatei =
+      name + " ist keine gewöhnliche Datei (etwa ein Gerät oder eine benannte Pipe) und kann nicht geöffnet werden.";
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
   if (fd < 0) {
-    ergebnis.fehler = errno == EISDIR ? name + " ist ein Verzeichnis und kann nicht geöffnet werden."
-                                      : name + " kann nicht geöffnet werden.";
+    const bool vorhanden = ::stat(pfad.c_str(), &info) == 0;
+    ergebnis.fehler = vorhanden && S_ISDIR(info.st_mode) ? name + " ist ein Verzeichnis und kann nicht geöffnet werden."
+                      : vorhanden && !S_ISREG(info.st_mode) ? keineDatei  // a socket cannot be opened at all
+                                                            : name + " kann nicht geöffnet werden.";
     return ergebnis;
   }
-  struct stat info {};
   const bool bekannt = ::fstat(fd, &info) == 0;
   if (bekannt && S_ISDIR(info.st_mode)) {
     ergebnis.fehler = name + " ist ein Verzeichnis und kann nicht geöffnet werden.";
   } else if (!bekannt || !S_ISREG(info.st_mode)) {
-    ergebnis.fehler =
-        name + " ist keine gewöhnliche Datei (etwa ein Gerät oder eine benannte Pipe) und kann nicht geöffnet werden.";
+    ergebnis.fehler = keineDatei;
   } else if (static_cast<std::uintmax_t>(info.st_size) > PlanDateiHoechstgroesse) {
     ergebnis.fehler = name + " ist mit " + std::to_string(info.st_size) +
                       " Bytes zu groß für eine Laufbahndatei und wird nicht geöffnet.";

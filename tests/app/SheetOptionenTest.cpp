@@ -182,12 +182,12 @@ TEST_F(Sheet, NamesFromTheOptionsAreCheckedAsDruckenChecksThem) {
   const std::string plan = PlanBauen();
   const std::string pdf = (m_dir / "z.pdf").string();
   const char* const Zeichen = "Vor- und Nachnamen dürfen nur Buchstaben, Leerzeichen oder - enthalten !";
-  struct Fall {
+  struct NamensFall {
     const char* name;
     std::vector<std::string> argumente;
     std::string meldung;
   };
-  const Fall faelle[] = {
+  const NamensFall faelle[] = {
       {"escapeInTheBarcode", {"barcode", plan, "--vorname", "Anna\x1b[2J"}, std::string(Zeichen) + " (--vorname)"},
       {"carriageReturnInTheBarcode", {"barcode", plan, "--nachname", "Berg\r"}, std::string(Zeichen) + " (--nachname)"},
       {"deleteInTheBarcode", {"barcode", plan, "--nachname", "Be\x7frg"}, std::string(Zeichen) + " (--nachname)"},
