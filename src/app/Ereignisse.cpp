@@ -1,5 +1,6 @@
 #include "app/Ereignisse.h"
 
+#include "plan/Windows1252.h"
 #include "ui/Controls.h"
 
 #include <algorithm>
@@ -9,22 +10,21 @@ namespace kelvaro {
 
 namespace {
 
-// The code points of a UTF-8 text one by one, as a keyboard would type them.
-std::vector<std::string> Zeichen(const std::string& text) {
-  std::vector<std::string> zeichen;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t laenge = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : 4;
-    laenge = std::min(laenge, text.size() - i);
-    zeichen.push_back(text.substr(i, laenge));
-    i += laenge;
+// The items of a choice box as a message lists them.
+std::string Eintraege(const std::vector<std::string>& items) {
+  std::string liste;
+  for (const std::string& item : items) {
+    liste += (liste.empty() ? "\"" : ", \"") + item + "\"";
   }
-  return zeichen;
+  return liste;
 }
 
 }  // namespace
 
 std::optional<std::string> EreignisAnwenden(TForm1& fenster, const std::string& ereignis) {
+  if (!IstUtf8(ereignis)) {
+    return "Ein Ereignis ist kein gültiger UTF-8-Text.";
+  }
   const std::size_t gleich = ereignis.find('=');
   if (gleich == std::string::npos) {
     return "Ereignis \"" + ereignis + "\": erwartet wird STEUERELEMENT=WERT.";
@@ -40,9 +40,17 @@ std::optional<std::string> EreignisAnwenden(TForm1& fenster, const std::string& 
     return vorspann + "\"" + name + "\" ist verborgen oder gesperrt.";
   }
   switch (control->kind()) {
-    case ui::ControlKind::ChoiceBox:
-      static_cast<ui::ChoiceBox*>(control)->userChoose(wert);
+    case ui::ControlKind::ChoiceBox: {
+      // The boxes of the main window are drop-down lists: only their items can be picked.
+      auto* box = static_cast<ui::ChoiceBox*>(control);
+      const auto& items = box->items();
+      if (std::find(items.begin(), items.end(), wert) == items.end()) {
+        return vorspann + "\"" + name + "\" hat keinen Eintrag \"" + wert + "\"; " +
+               (items.empty() ? std::string("die Liste ist leer.") : "erlaubt sind " + Eintraege(items) + ".");
+      }
+      box->userChoose(wert);
       return std::nullopt;
+    }
     case ui::ControlKind::CheckBox: {
       if (wert != "0" && wert != "1") {
         return vorspann + "Ein Kontrollkästchen nimmt nur 0 oder 1.";
@@ -64,8 +72,8 @@ std::optional<std::string> EreignisAnwenden(TForm1& fenster, const std::string& 
       if (feld->readOnly()) {
         return vorspann + "\"" + name + "\" kann nicht bearbeitet werden.";
       }
-      for (const std::string& zeichen : Zeichen(wert)) {
-        feld->userType(zeichen);
+      for (const char32_t zeichen : Utf8Zeichen(wert)) {
+        feld->userType(Utf8Text(std::u32string(1, zeichen)));
       }
       return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include "plan/Kelvaro2027G9.h"
 #include "plan/PlanDatei.h"
 #include "plan/Programm.h"
+#include "plan/Windows1252.h"
 #include "sheet/Barcode.h"
 #include "sheet/Wahlzettel.h"
 
@@ -22,6 +23,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace kelvaro {
 
@@ -72,7 +74,7 @@ struct Aufruf {
 
 // A session in the process's working directory, with the date and stage of the call.
 struct AufrufSitzung : Sitzung {
-  explicit AufrufSitzung(const Aufruf& aufruf) : Sitzung(aufruf.heute, aufruf.stufe, std::filesystem::current_path()) {}
+  explicit AufrufSitzung(const Aufruf& aufruf) : Sitzung(aufruf.heute, aufruf.stufe, ui::currentDirectory()) {}
 };
 
 std::optional<int> Zahl(const std::string& text) {
@@ -121,6 +123,11 @@ std::optional<Aufruf> AufrufLesen(const std::vector<std::string>& argumente, con
         return std::nullopt;
       }
       const std::string& wert = argumente[++i];
+      // Texts go into controls, names and JSON; file names are taken as the system has them.
+      if (argument != "--save" && argument != "--pdf" && !IstUtf8(wert)) {
+        err << "Der Wert der Option " << argument << " ist kein gültiger UTF-8-Text.\n";
+        return std::nullopt;
+      }
       if (argument == "--date") {
         const auto datum = DatumLesen(wert);
         if (!datum) {
@@ -175,6 +182,21 @@ std::optional<Aufruf> AufrufLesen(const std::vector<std::string>& argumente, con
   return aufruf;
 }
 
+// The names of --vorname and --nachname under the rules "Drucken" applies to the names on
+// a sheet; the message names the option.
+std::optional<std::string> NamensoptionenPruefen(const Aufruf& aufruf) {
+  const std::pair<const char*, const std::optional<std::string>*> optionen[] = {{"--vorname", &aufruf.vorname},
+                                                                                {"--nachname", &aufruf.nachname}};
+  for (const auto& [option, name] : optionen) {
+    if (*name) {
+      if (const auto fehler = NamenPruefen({**name})) {
+        return *fehler + " (" + option + ")";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // Opens a plan file as "Öffnen" does: read, corrected and shown in the main window.
 bool Laden(Sitzung& sitzung, const std::filesystem::path& pfad, std::ostream& err) {
   Laufzeit& z = sitzung.programm.laufzeit();
@@ -197,7 +219,7 @@ int Show(const Aufruf& aufruf, std::ostream& out, std::ostream& err) {
     return ExitFehler;
   }
   sitzung.programm.meldungsfenster().activate();
-  out << PlanMitPruefungAlsJson(sitzung.programm).dump(2) << '\n';
+  out << JsonText(PlanMitPruefungAlsJson(sitzung.programm)) << '\n';
   return 0;
 }
 
@@ -243,7 +265,7 @@ int Edit(const Aufruf& aufruf, std::ostream& out, std::ostream& err) {
   }
   // The same view as `show`: the plan, then the check of it.
   sitzung.programm.meldungsfenster().activate();
-  out << PlanMitPruefungAlsJson(sitzung.programm).dump(2) << '\n';
+  out << JsonText(PlanMitPruefungAlsJson(sitzung.programm)) << '\n';
   return 0;
 }
 
@@ -252,6 +274,10 @@ int Edit(const Aufruf& aufruf, std::ostream& out, std::ostream& err) {
 int Barcode(const Aufruf& aufruf, std::ostream& out, std::ostream& err) {
   if (aufruf.parameter.size() != 1 || !aufruf.ereignisse.empty() || aufruf.speichern) {
     err << "Aufruf: kelvaro barcode DATEI.abi [--vorname V] [--nachname N] [--date JJJJ-MM-TT] [--stufe 0|1|2]\n";
+    return ExitFehler;
+  }
+  if (const auto fehler = NamensoptionenPruefen(aufruf)) {
+    err << *fehler << '\n';
     return ExitFehler;
   }
   AufrufSitzung sitzung(aufruf);
@@ -278,6 +304,10 @@ int Sheet(const Aufruf& aufruf, std::ostream& err, const PdfDruckerFabrik& pdfDr
   if (aufruf.parameter.size() != 1 || !aufruf.pdf || !aufruf.ereignisse.empty() || aufruf.speichern) {
     err << "Aufruf: kelvaro sheet DATEI.abi --pdf AUS.pdf [--vorname V] [--nachname N] [--alternativ-pk PROJEKTKURS] "
            "[--zweite-fs-sek1 0|1|2|3] [--date JJJJ-MM-TT] [--stufe 0|1|2]\n";
+    return ExitFehler;
+  }
+  if (const auto fehler = NamensoptionenPruefen(aufruf)) {
+    err << *fehler << '\n';
     return ExitFehler;
   }
   if (!pdfDrucker) {
@@ -322,18 +352,24 @@ int Sheet(const Aufruf& aufruf, std::ostream& err, const PdfDruckerFabrik& pdfDr
     }
   }
   bool gedruckt = false;
+  std::string grund;
   meldung.onWahlzettelDruck([&] {
     const auto drucker = pdfDrucker(*aufruf.pdf);
     gedruckt = drucker != nullptr && !programm.WahlzettelDrucken(*drucker).empty();
+    if (!gedruckt && drucker != nullptr) {
+      grund = drucker->fehler();
+    }
   });
   meldung.OKBut.userClick();
   if (meldung.HilfeLab.visible()) {
     err << meldung.HilfeLab.text() << '\n';
     return 1;
   }
+  // A sheet that did not reach its file is a sheet not printed; the file keeps what it held.
   if (!gedruckt) {
-    err << "Der Wahlzettel kann nicht in die Datei \"" << aufruf.pdf->string() << "\" gedruckt werden.\n";
-    return ExitFehler;
+    err << "Der Wahlzettel kann nicht in die Datei \"" << aufruf.pdf->string() << "\" gedruckt werden"
+        << (grund.empty() ? "." : ": " + grund) << '\n';
+    return 1;
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/Notenbefehl.h"
 
+#include "app/PlanJson.h"
 #include "app/Sitzung.h"
 
 #include "evaluation/LaufbahnMeldung2027G9.h"
@@ -152,7 +153,7 @@ int NotenbefehlAusfuehren(const Notenaufruf& aufruf, std::ostream& out, std::ost
     return ExitFehler;
   }
   // The program as the desktop starts it, then "Öffnen".
-  Sitzung sitzung(aufruf.heute, aufruf.stufe, std::filesystem::current_path());
+  Sitzung sitzung(aufruf.heute, aufruf.stufe, ui::currentDirectory());
   Programm& programm = sitzung.programm;
   const ui::ScriptedDialogs& dialogs = sitzung.dialogs;
   TForm1& hauptfenster = programm.hauptfenster();
@@ -209,7 +210,7 @@ int NotenbefehlAusfuehren(const Notenaufruf& aufruf, std::ostream& out, std::ost
   if (!speichern()) {
     return ExitFehler;
   }
-  out << ErgebnisAlsJson(fenster.NotenbuchLesen(), fenster.Ergebnis, fenster.FehlendeNoten).dump(2) << '\n';
+  out << JsonText(ErgebnisAlsJson(fenster.NotenbuchLesen(), fenster.Ergebnis, fenster.FehlendeNoten)) << '\n';
   return fenster.Ergebnis.ZulassungBestanden == 1 && fenster.Ergebnis.PruefungBestanden == 1 ? 0 : 1;
 }
 

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     const std::string datum = argv[4];
     heute = {std::stoi(datum.substr(0, 4)), std::stoi(datum.substr(5, 2)), std::stoi(datum.substr(8, 2))};
   }
-  const ui::FixedPlatform platform(heute, ui::Bildschirm{breite, hoehe}, std::filesystem::current_path());
+  const ui::FixedPlatform platform(heute, ui::Bildschirm{breite, hoehe}, ui::currentDirectory());
   kelvaro::qt::Desktop desktop(platform);
   kelvaro::Programm& programm = desktop.programm();
   auto& hauptfenster = desktop.hauptfenster();

@@ -6,6 +6,7 @@
 #include "grades/Notenberechnung2027G9.h"
 #include "plan/Faechermengen.h"
 #include "plan/Programm.h"
+#include "sheet/Wahlzettel.h"
 
 #include <cmath>
 
@@ -20,32 +21,6 @@ int Gerundet(double wert) {
   return static_cast<int>(std::nearbyint(wert));
 }
 
-// The code points of a UTF-8 text.
-std::u32string Zeichen(const std::string& text) {
-  std::u32string zeichen;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    int laenge = byte < 0x80             ? 1
-                 : (byte & 0xE0) == 0xC0 ? 2
-                 : (byte & 0xF0) == 0xE0 ? 3
-                 : (byte & 0xF8) == 0xF0 ? 4
-                                         : 1;
-    char32_t c = laenge == 1 ? byte : byte & (0x7F >> laenge);
-    for (int k = 1; k < laenge; ++k) {
-      const std::size_t stelle = i + static_cast<std::size_t>(k);
-      if (stelle >= text.size() || (static_cast<unsigned char>(text[stelle]) & 0xC0) != 0x80) {
-        laenge = 1;
-        c = 0xFFFD;  // not UTF-8: never an allowed letter
-        break;
-      }
-      c = (c << 6) | (static_cast<unsigned char>(text[stelle]) & 0x3F);
-    }
-    zeichen.push_back(c);
-    i += static_cast<std::size_t>(laenge);
-  }
-  return zeichen;
-}
-
 // The first 50 characters of a name, as far as the plan file can hold them.
 std::string Name50(const std::string& text) {
   std::size_t i = 0;
@@ -56,16 +31,6 @@ std::string Name50(const std::string& text) {
     ++anzahl;
   }
   return text.substr(0, std::min(i, text.size()));
-}
-
-bool ErlaubtesZeichen(char32_t c) {
-  static const std::u32string weitere = U" *-ÄÖÜßàáäèéìíòóöùúü";
-  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || weitere.find(c) != std::u32string::npos;
-}
-
-bool GrossbuchstabeAmAnfang(const std::u32string& name) {
-  const char32_t c = name.front();
-  return (c >= U'A' && c <= U'Z') || c == U'Ä' || c == U'Ö' || c == U'Ü';
 }
 
 }  // namespace
@@ -365,19 +330,8 @@ void TForm2::DruckenButClick() {
   if (m_programm.laufzeit().Veraltet == 1) {
     return scheitern("Das Programm ist nicht mehr aktuell !");
   }
-  const std::u32string vor = Zeichen(vorname);
-  const std::u32string nach = Zeichen(nachname);
-  const auto erlaubt = [](const std::u32string& name) {
-    return std::all_of(name.begin(), name.end(), ErlaubtesZeichen);
-  };
-  if (!erlaubt(vor) || !erlaubt(nach)) {
-    return scheitern("Vor- und Nachnamen dürfen nur Buchstaben, Leerzeichen oder - enthalten !");
-  }
-  if (!GrossbuchstabeAmAnfang(vor) || !GrossbuchstabeAmAnfang(nach)) {
-    return scheitern("Vor- und Nachnamen müssen mit Großbuchstaben beginnen !");
-  }
-  if (vor.back() == U' ' || nach.back() == U' ') {
-    return scheitern("Vor- und Nachnamen dürfen nicht mit Leerzeichen enden !");
+  if (const auto fehler = NamenPruefen({vorname, nachname})) {
+    return scheitern(fehler->c_str());
   }
   HilfeLab.setVisible(false);
   NamenUebernehmen();

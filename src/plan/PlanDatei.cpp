@@ -1,5 +1,6 @@
 #include "plan/PlanDatei.h"
 
+#include "plan/Ersatzdatei.h"
 #include "plan/Extended80.h"
 #include "plan/Windows1252.h"
 
@@ -9,8 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <random>
 
 namespace kelvaro {
 
@@ -182,22 +181,59 @@ void PlanRecordLesen(const PlanRecord& r, Laufbahn& l) {
 
 PlanLadeErgebnis PlanDateiLesen(const std::filesystem::path& pfad, Laufbahn& laufbahn) {
   PlanLadeErgebnis ergebnis;
-  std::error_code ec;
-  if (std::filesystem::is_directory(pfad, ec)) {
-    ergebnis.fehler = "Die Datei \"" + Anzeigename(pfad) + "\" ist ein Verzeichnis und kann nicht geöffnet werden.";
+  const std::string name = "Die Datei \"" + Anzeigename(pfad) + "\"";
+  // Without waiting for a writer: a FIFO is refused below, not read.
+  const std::string keineDatei =
+      name + " ist keine gewöhnliche Datei (etwa ein Gerät oder eine benannte Pipe) und kann nicht geöffnet werden.";
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0) {
+    const bool vorhanden = ::stat(pfad.c_str(), &info) == 0;
+    ergebnis.fehler = vorhanden && S_ISDIR(info.st_mode) ? name + " ist ein Verzeichnis und kann nicht geöffnet werden."
+                      : vorhanden && !S_ISREG(info.st_mode) ? keineDatei  // a socket cannot be opened at all
+                                                            : name + " kann nicht geöffnet werden.";
     return ergebnis;
   }
-  std::ifstream in(pfad, std::ios::binary);
-  if (!in) {
-    ergebnis.fehler = "Die Datei \"" + Anzeigename(pfad) + "\" kann nicht geöffnet werden.";
+  const bool bekannt = ::fstat(fd, &info) == 0;
+  if (bekannt && S_ISDIR(info.st_mode)) {
+    ergebnis.fehler = name + " ist ein Verzeichnis und kann nicht geöffnet werden.";
+  } else if (!bekannt || !S_ISREG(info.st_mode)) {
+    ergebnis.fehler = keineDatei;
+  } else if (static_cast<std::uintmax_t>(info.st_size) > PlanDateiHoechstgroesse) {
+    ergebnis.fehler = name + " ist mit " + std::to_string(info.st_size) +
+                      " Bytes zu groß für eine Laufbahndatei und wird nicht geöffnet.";
+  }
+  if (ergebnis.fehler) {
+    ::close(fd);
+    return ergebnis;
+  }
+  // Reads at most one byte more than a plan file may hold, should the file grow meanwhile.
+  std::string inhalt(PlanDateiHoechstgroesse + 1, '\0');
+  std::size_t gelesen = 0;
+  bool fehlerfrei = true;
+  while (gelesen < inhalt.size()) {
+    const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      fehlerfrei = n == 0;
+      break;
+    }
+    gelesen += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (gelesen > PlanDateiHoechstgroesse) {
+    ergebnis.fehler = name + " ist zu groß für eine Laufbahndatei und wird nicht geöffnet.";
     return ergebnis;
   }
   PlanRecord record{};
-  while (in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()))) {
+  for (std::size_t anfang = 0; anfang + record.size() <= gelesen; anfang += record.size()) {
+    std::copy_n(inhalt.begin() + static_cast<std::ptrdiff_t>(anfang), record.size(), record.begin());
     PlanRecordLesen(record, laufbahn);
     ++ergebnis.gelesen;
   }
-  if (in.bad()) {
+  if (!fehlerfrei) {
     ergebnis.fehler = "Beim Lesen der Datei \"" + Anzeigename(pfad) + "\" ist ein Fehler aufgetreten.";
   }
   return ergebnis;
@@ -260,55 +296,17 @@ void LadekorrekturenAnwenden(Laufbahn& l) {
 std::optional<std::string> PlanDateiSchreiben(const std::filesystem::path& pfad, const Laufbahn& laufbahn) {
   const PlanRecord record = PlanRecordAus(laufbahn);
   const std::string fehler = "Die Datei \"" + Anzeigename(pfad) + "\" kann nicht gespeichert werden: ";
-  std::error_code ec;
-  if (std::filesystem::is_directory(pfad, ec)) {
-    return fehler + "Unter diesem Namen gibt es ein Verzeichnis.";
+  const Speicherziel ziel = SpeicherzielBestimmen(pfad);
+  if (ziel.fehler) {
+    return fehler + *ziel.fehler;
   }
-  std::filesystem::path verzeichnis = pfad.parent_path();
-  if (verzeichnis.empty()) {
-    verzeichnis = ".";
+  Ersatzdatei datei(ziel.pfad, "");
+  if (datei.fehler()) {
+    return fehler + *datei.fehler();
   }
-
-  std::random_device zufall;
-  std::filesystem::path temporaer;
-  int fd = -1;
-  for (int versuch = 0; versuch < 16 && fd < 0; ++versuch) {
-    temporaer = verzeichnis / ("." + pfad.filename().string() + ".tmp" + std::to_string(zufall()));
-    fd = ::open(temporaer.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      break;
-    }
-  }
-  if (fd < 0) {
-    return fehler + "Das Verzeichnis ist nicht beschreibbar oder existiert nicht.";
-  }
-  // Keep the permissions of a file that is being replaced.
-  struct stat alt {};
-  if (::stat(pfad.c_str(), &alt) == 0) {
-    ::fchmod(fd, alt.st_mode & 07777);
-  }
-  std::size_t geschrieben = 0;
-  bool ok = true;
-  while (geschrieben < record.size()) {
-    const ssize_t n = ::write(fd, record.data() + geschrieben, record.size() - geschrieben);
-    if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      ok = false;
-      break;
-    }
-    geschrieben += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) {
-    std::filesystem::rename(temporaer, pfad, ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    std::filesystem::remove(temporaer, ec);
-    return fehler + "Der Datenträger ist voll oder schreibgeschützt.";
+  datei.schreiben(record.data(), record.size());
+  if (const auto grund = datei.uebernehmen()) {
+    return fehler + *grund;
   }
   return std::nullopt;
 }

@@ -24,9 +24,15 @@ struct PlanLadeErgebnis {
   int gelesen = 0;                    // whole records read
 };
 
+// The largest file the loader reads: a few records. Anything larger is no plan file.
+inline constexpr std::size_t PlanDateiHoechstgroesse = 16 * PlanRecordGroesse;
+
 // Reads every whole record of a file into the plan, so that the last one stays in force;
 // a trailing part shorter than a record is not read and an empty file changes nothing.
-// On a failure the records read so far stay in force.
+// Only a regular file of at most PlanDateiHoechstgroesse bytes is read: a directory, a
+// device, a FIFO or socket and a larger file give a message before anything is read (and
+// a FIFO without a writer is not waited for). On a failure the records read so far stay
+// in force.
 PlanLadeErgebnis PlanDateiLesen(const std::filesystem::path& pfad, Laufbahn& laufbahn);
 
 // Describes the first value of a plan that the program cannot show: a subject code
@@ -39,8 +45,10 @@ std::optional<std::string> UnbekannterPlanwert(const Laufbahn& laufbahn);
 void LadekorrekturenAnwenden(Laufbahn& laufbahn);
 
 // Writes the plan as one record. The file is replaced atomically (a temporary file in the
-// same directory, then a rename), so a failed save leaves the previous file as it was.
-// Returns a German message on failure.
+// same directory, then a rename), so a failed save leaves the previous file as it was. A
+// symbolic link is followed and its target replaced, the link stays; a directory, FIFO,
+// device or socket under the name is refused. Returns a German message with the cause on
+// failure.
 std::optional<std::string> PlanDateiSchreiben(const std::filesystem::path& pfad, const Laufbahn& laufbahn);
 
 }  // namespace kelvaro

@@ -72,7 +72,9 @@ Desktop::Desktop(const ui::Platform& platform, Edition edition)
   Fenster* meldung = &fenster(m_programm.meldungsfenster());
   m_programm.meldungsfenster().onWahlzettelDruck([this, meldung] {
     const auto drucker = QtDrucker::MitDialog(meldung);
-    m_programm.WahlzettelDrucken(*drucker);
+    if (m_programm.WahlzettelDrucken(*drucker).empty() && !drucker->fehler().empty()) {
+      m_dialogs.showMessage("Der Wahlzettel kann nicht gedruckt werden: " + drucker->fehler());
+    }
   });
 }
 

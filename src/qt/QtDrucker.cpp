@@ -6,6 +6,13 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace kelvaro::qt {
 
 QtDrucker::QtDrucker(bool dialog, QWidget* parent) : m_dialog(dialog), m_parent(parent) {
@@ -31,7 +38,62 @@ int QtDrucker::pageWidth() const {
   return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).width();
 }
 
+namespace {
+
+// Whether a PDF file was written to its end: the last bytes hold the end-of-file marker.
+bool PdfVollstaendig(const std::filesystem::path& datei) {
+  const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  struct stat info {};
+  std::array<char, 64> ende{};
+  ssize_t gelesen = -1;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    const off_t anfang = std::max<off_t>(0, info.st_size - static_cast<off_t>(ende.size()));
+    gelesen = ::pread(fd, ende.data(), ende.size(), anfang);
+  }
+  ::close(fd);
+  return gelesen > 0 &&
+         std::string_view(ende.data(), static_cast<std::size_t>(gelesen)).find("%%EOF") != std::string_view::npos;
+}
+
+}  // namespace
+
+bool QtDrucker::pdfBeginnen() {
+  m_zielname = m_printer.outputFileName();
+  const std::filesystem::path gewuenscht = m_zielname.toStdString();
+  const Speicherziel ziel = SpeicherzielBestimmen(gewuenscht);
+  if (ziel.fehler) {
+    m_fehler = *ziel.fehler;
+    return false;
+  }
+  m_ersatz = std::make_unique<Ersatzdatei>(ziel.pfad, ".pdf");
+  if (m_ersatz->fehler()) {
+    m_fehler = *m_ersatz->fehler();
+    m_ersatz.reset();
+    return false;
+  }
+  m_printer.setOutputFileName(QString::fromStdString(m_ersatz->pfad().string()));
+  return true;
+}
+
+bool QtDrucker::pdfUebernehmen() {
+  m_printer.setOutputFileName(m_zielname);
+  std::unique_ptr<Ersatzdatei> ersatz = std::move(m_ersatz);
+  if (!PdfVollstaendig(ersatz->pfad())) {
+    m_fehler = "Die PDF-Datei wurde nicht vollständig geschrieben; vermutlich ist der Datenträger voll.";
+    return false;
+  }
+  if (const auto fehler = ersatz->uebernehmen()) {
+    m_fehler = *fehler;
+    return false;
+  }
+  return true;
+}
+
 bool QtDrucker::beginJob(const std::string& title) {
+  m_fehler.clear();
   m_printer.setDocName(QString::fromStdString(title));
   if (m_dialog) {
     m_printer.setCopyCount(1);
@@ -41,7 +103,16 @@ bool QtDrucker::beginJob(const std::string& title) {
       return false;
     }
   }
+  const bool pdf = m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty();
+  if (pdf && !pdfBeginnen()) {
+    return false;
+  }
   if (!m_painter.begin(&m_printer)) {
+    if (m_ersatz) {
+      m_printer.setOutputFileName(m_zielname);
+      m_ersatz.reset();
+      m_fehler = "Die PDF-Datei kann nicht angelegt werden.";
+    }
     return false;
   }
   m_painter.setBackgroundMode(Qt::OpaqueMode);
@@ -51,7 +122,17 @@ bool QtDrucker::beginJob(const std::string& title) {
 }
 
 bool QtDrucker::endJob() {
-  return m_painter.end();
+  const bool beendet = m_painter.end();
+  if (!m_ersatz) {
+    return beendet;
+  }
+  if (!beendet) {
+    m_printer.setOutputFileName(m_zielname);
+    m_ersatz.reset();
+    m_fehler = "Die PDF-Datei konnte nicht fertig geschrieben werden.";
+    return false;
+  }
+  return pdfUebernehmen();
 }
 
 void QtDrucker::text(int x, int y, const std::string& text, const std::string& fontName, int pointSize, bool bold) {

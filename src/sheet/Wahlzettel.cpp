@@ -2,12 +2,14 @@
 
 #include "evaluation/FliessKomma.h"
 #include "plan/Katalog.h"
+#include "plan/Windows1252.h"
 #include "sheet/Barcode.h"
 #include "sheet/Plantext.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace kelvaro {
 
@@ -217,8 +219,35 @@ std::string WahlZettelDruck(ui::Printer& drucker, const Laufbahn& l, const Abgel
   if (l.AbiNoteBerechnet == 1 || z.Stufe == 1 || z.Stufe == 2) {
     Notentabelle(s, l, a, z);
   }
-  drucker.endJob();
+  if (!drucker.endJob()) {
+    return {};  // the sheet did not reach the printer or the file
+  }
   return zahlen;
+}
+
+std::optional<std::string> NamenPruefen(std::initializer_list<std::string_view> namen) {
+  std::vector<std::u32string> zeichen;
+  for (const std::string_view name : namen) {
+    zeichen.push_back(Utf8Zeichen(name));  // a malformed byte becomes U+FFFD, no letter
+  }
+  const auto alle = [&zeichen](const auto& regel) { return std::all_of(zeichen.begin(), zeichen.end(), regel); };
+  const auto erlaubt = [](char32_t c) {
+    static const std::u32string weitere = U" *-ÄÖÜßàáäèéìíòóöùúü";
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || weitere.find(c) != std::u32string::npos;
+  };
+  if (!alle([&](const std::u32string& name) { return std::all_of(name.begin(), name.end(), erlaubt); })) {
+    return "Vor- und Nachnamen dürfen nur Buchstaben, Leerzeichen oder - enthalten !";
+  }
+  if (!alle([](const std::u32string& name) {
+        const char32_t c = name.empty() ? U'A' : name.front();
+        return (c >= U'A' && c <= U'Z') || c == U'Ä' || c == U'Ö' || c == U'Ü';
+      })) {
+    return "Vor- und Nachnamen müssen mit Großbuchstaben beginnen !";
+  }
+  if (!alle([](const std::u32string& name) { return name.empty() || name.back() != U' '; })) {
+    return "Vor- und Nachnamen dürfen nicht mit Leerzeichen enden !";
+  }
+  return std::nullopt;
 }
 
 }  // namespace kelvaro

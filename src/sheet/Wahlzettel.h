@@ -6,7 +6,10 @@
 #include "ui/Platform.h"
 #include "ui/Printer.h"
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kelvaro {
 
@@ -17,8 +20,16 @@ namespace kelvaro {
 //
 // Prints one sheet of a plan, dated with the moment of printing; nothing when the printer's
 // job cannot begin (the print dialog was cancelled). Returns the payload numbers printed
-// above the barcode, or an empty text when nothing was printed.
+// above the barcode, or an empty text when nothing was printed: the job did not begin or
+// the printer could not finish it (`Printer::fehler` tells why).
 std::string WahlZettelDruck(ui::Printer& drucker, const Laufbahn& laufbahn, const Abgeleitet& abgeleitet,
                             const Laufzeit& laufzeit, const ui::Datum& heute, const ui::Uhrzeit& zeit);
+
+// The rules "Drucken" applies to the names on a sheet, each rule to all names before the
+// next: only letters (A-Z, a-z, Ä Ö Ü ä ö ü ß and the vowels with grave or acute accent),
+// spaces, '*' and '-'; an upper-case letter first (A-Z, Ä, Ö, Ü); no space at the end.
+// Bytes that are not UTF-8 are no letters. An empty name breaks none of these rules
+// (whether a name is given is asked on its own). The message of the first rule broken.
+std::optional<std::string> NamenPruefen(std::initializer_list<std::string_view> namen);
 
 }  // namespace kelvaro

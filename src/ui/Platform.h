@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace kelvaro::ui {
 
@@ -33,6 +34,14 @@ class Platform {
   virtual std::filesystem::path workingDirectory() const = 0;
 };
 
+// The process's working directory; "." (the same directory, by a name that needs none)
+// when the system cannot name it, for instance because it was deleted.
+inline std::filesystem::path currentDirectory() {
+  std::error_code ec;
+  std::filesystem::path verzeichnis = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path(".") : verzeichnis;
+}
+
 // A platform with values fixed at construction.
 class FixedPlatform : public Platform {
  public:
@@ -60,7 +69,7 @@ class SystemClockPlatform : public Platform {
   Datum today() const override;
   Uhrzeit timeOfDay() const override;
   Bildschirm screenSize() const override { return m_screen; }
-  std::filesystem::path workingDirectory() const override { return std::filesystem::current_path(); }
+  std::filesystem::path workingDirectory() const override { return currentDirectory(); }
 
  private:
   Bildschirm m_screen;

@@ -3,6 +3,7 @@
 #include "ui/Farbe.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvaro::ui {
@@ -22,7 +23,11 @@ class Printer {
   virtual int pageWidth() const = 0;
   // false when the job could not be started (no printer, file not writable).
   virtual bool beginJob(const std::string& title) = 0;
+  // false when the job did not reach the printer or the file (a full disk); then nothing
+  // counts as printed, and a file printed into keeps what it held before.
   virtual bool endJob() = 0;
+  // Why beginJob or endJob failed, in German; empty when no reason is known.
+  virtual std::string fehler() const { return {}; }
   virtual void text(int x, int y, const std::string& text, const std::string& fontName, int pointSize, bool bold) = 0;
   virtual void line(int x1, int y1, int x2, int y2) = 0;
   virtual void setFillColor(Farbe color) = 0;
@@ -47,6 +52,9 @@ class RecordingPrinter : public Printer {
   explicit RecordingPrinter(int pageWidth = 4000, bool jobBeginnt = true)
       : m_pageWidth(pageWidth), m_jobBeginnt(jobBeginnt) {}
 
+  // Makes endJob fail with this reason, as a printer whose output could not be written.
+  void endeScheitertMit(std::string fehler) { m_endeFehler = std::move(fehler); }
+
   int pageWidth() const override { return m_pageWidth; }
   bool beginJob(const std::string& title) override {
     m_aufrufe.push_back({"begin", {}, title, {}, 0, false, m_farbe});
@@ -54,8 +62,9 @@ class RecordingPrinter : public Printer {
   }
   bool endJob() override {
     m_aufrufe.push_back({"end", {}, {}, {}, 0, false, m_farbe});
-    return true;
+    return m_endeFehler.empty();
   }
+  std::string fehler() const override { return m_endeFehler; }
   void text(int x, int y, const std::string& text, const std::string& fontName, int pointSize, bool bold) override {
     m_aufrufe.push_back({"text", {x, y, x, y}, text, fontName, pointSize, bold, m_farbe});
   }
@@ -77,6 +86,7 @@ class RecordingPrinter : public Printer {
  private:
   int m_pageWidth;
   bool m_jobBeginnt;
+  std::string m_endeFehler;
   Farbe m_farbe{255, 255, 255};
   std::vector<Aufruf> m_aufrufe;
 };

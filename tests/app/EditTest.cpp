@@ -94,9 +94,6 @@ TEST_F(Edit, EventsActOnTheControlsAsAUserWould) {
   const EreignisFall faelle[] = {
       {"choiceBoxItem", {"WahlNW1=Physik"}, "/Fach/NW1", "Ph"},
       {"choiceBoxItemWritesTheCells", {"WahlNW1=Physik"}, "/Controls/NW13/text", "Physik"},
-      // A typed text that is no item leaves the box without a selection; its handler takes item 0.
-      {"choiceBoxTyped", {"WahlNW1=Physik", "WahlNW1=Astronomie"}, "/Fach/NW1", "Bi"},
-      {"choiceBoxTypedShowsItemZero", {"WahlNW1=Astronomie"}, "/Controls/WahlNW1/text", "Biologie"},
       {"abiturRole", {"AbiNW1=4. Abifach, mündlich"}, "/AbiWahl/NW1", 4},
       {"abiturRoleMakesWritten", {"AbiNW1=4. Abifach, mündlich"}, "/Schriftlich/NW1", 1},
       {"checkBoxOn", {"GWBoxSchriftl=1"}, "/Schriftlich/GW", 1},
@@ -116,7 +113,7 @@ TEST_F(Edit, EventsActOnTheControlsAsAUserWould) {
        "/Fach/FS2",
        "I0"},
       {"dropBoxOnceShown", {"WahlFS1=Italienisch (ab 11)", "AbwEFBox=nach 2. Hj. EF"}, "/AbwahlEF", 0},
-      {"modelBox", {"PKEntBox=Wahlfach"}, "/Q1Modell", 1},
+      {"modelBox", {"PKEntBox=Pro.ku. + Wa.fa."}, "/Q1Modell", 2},
       {"tidyingButton", {"AbiNW1=LK A", "AufraeumenBut="}, "/Controls/AbiGW/visible", false},
   };
   for (const auto& fall : faelle) {
@@ -165,6 +162,18 @@ TEST_F(Edit, AnImpossibleEventStopsWithoutOutputOrSaving) {
       {"readOnlyCell", {"FS11=Latein"}, "kann nicht bearbeitet werden"},
       {"label", {"KurszahlEFLab=12 GKs"}, "nimmt keine Eingabe an"},
       {"afterAGoodOne", {"WahlNW1=Physik", "Gibtsnicht="}, "kein Steuerelement"},
+      // The choice boxes are drop-down lists: a value must be one of their items.
+      {"noLanguage", {"WahlFS1=xyz"}, "\"WahlFS1\" hat keinen Eintrag \"xyz\"; erlaubt sind \""},
+      {"noScience",
+       {"WahlNW1=Physik", "WahlNW1=Astronomie"},
+       "erlaubt sind \"Biologie\", \"Chemie\", \"Physik\", \"Informatik\"."},
+      // "Wahlfach" is a text a loaded plan can show, not an item to pick.
+      {"textOnlyALoadedPlanShows", {"PKEntBox=Wahlfach"}, "erlaubt sind \"Projektkurs\", \"Pro.ku. + Wa.fa.\"."},
+      {"noDeepDiveAnswer", {"VK12JNBox=xyz"}, "erlaubt sind \"ja\", \"nein\"."},
+      {"noFocus",
+       {"Schwerpunkt=Sprachen"},
+       "erlaubt sind \"Naturwissenschaftlicher Schwerpunkt\", \"Fremdsprachlicher Schwerpunkt\"."},
+      {"emptyIsNoItem", {"PKEntBox="}, "erlaubt sind \"Projektkurs\", \"Pro.ku. + Wa.fa.\"."},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -196,13 +205,13 @@ TEST_F(Edit, SaveWritesAPlanThatShowReadsBackUnchanged) {
   const fs::path ziel = m_dir / "gebaut.abi";
   const json bearbeitet =
       Bearbeiten({"Schwerpunkt=Fremdsprachlicher Schwerpunkt", "WahlFS2=Französisch (ab 7)", "WahlNW1=Chemie",
-                  "WahlGW=Erdkunde", "PKEntBox=Wahlfach", "WahlWa1=Informatik", "AbiFS2=LK A", "AbiNW1=LK B",
+                  "WahlGW=Erdkunde", "PKEntBox=Pro.ku. + Wa.fa.", "WahlWa1=Informatik", "AbiFS2=LK A", "AbiNW1=LK B",
                   "AbiWa1=3. Abifach, schriftlich", "EtBoxSchriftl=1", "VK12JNBox=ja", "WahlVK30=VK Deutsch"},
                  {"--save", ziel.string()});
   ASSERT_TRUE(fs::exists(ziel));
   EXPECT_EQ(fs::file_size(ziel), 920U);
   EXPECT_EQ(bearbeitet["Fach"]["FS2"], "F7");
-  EXPECT_EQ(bearbeitet["Q1Modell"], 1);
+  EXPECT_EQ(bearbeitet["Q1Modell"], 2);
   EXPECT_EQ(bearbeitet["VKQ22"], 1);
 
   ASSERT_EQ(Ausfuehren({"show", ziel.string()}), 0) << m_err.str();

@@ -1,4 +1,5 @@
 #include "app/Kommandozeile.h"
+#include "app/PlanJson.h"
 #include "plan/PlanDatei.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,14 @@ TEST_F(Kommandozeile, BadInputEndsWithAGermanMessage) {
       {"unknownOption", {"show", datei, "--farbe"}, "Unbekannte Option"},
       {"unknownCommand", {"zeige", datei}, "Unbekannter Befehl"},
       {"noCommand", {}, "Aufruf: kelvaro"},
+      // Texts from the command line are UTF-8 or refused before anything runs.
+      {"eventNotUtf8", {"edit", "--event", "Schwerpunkt=\xff"}, "Der Wert der Option --event ist kein gültiger"},
+      {"freeTextBoxNotUtf8WithSave",
+       {"edit", "--event", "LitJNBox=Ku\xc3", "--save", (m_dir / "nie.abi").string()},
+       "Option --event ist kein gültiger UTF-8-Text."},
+      {"nameInLatin1", {"barcode", datei, "--vorname", "M\xfcller"}, "Option --vorname ist kein gültiger"},
+      {"projectCourseNotUtf8", {"sheet", datei, "--pdf", "x.pdf", "--alternativ-pk", "\xe9"}, "--alternativ-pk"},
+      {"gradeNotUtf8", {"grade", datei, "--note", "1,1=\xed\xa0\x80"}, "Option --note ist kein"},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -123,6 +132,27 @@ TEST_F(Kommandozeile, BadInputEndsWithAGermanMessage) {
     EXPECT_NE(m_err.str().find(fall.meldung), std::string::npos) << m_err.str();
     EXPECT_EQ(m_out.str(), "");
   }
+  EXPECT_FALSE(fs::exists(m_dir / "nie.abi"));
+}
+
+// What the commands print as JSON never stops the program: a text that is not UTF-8 (a
+// file name in teacher mode, say) gets replacement characters.
+TEST(JsonText, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+  EXPECT_EQ(JsonText(nlohmann::ordered_json("a\xffz")), "\"a\xef\xbf\xbdz\"");
+  EXPECT_EQ(JsonText(nlohmann::ordered_json{{"Name", "M\xfcller"}}), "{\n  \"Name\": \"M\xef\xbf\xbdller\"\n}");
+}
+
+// A command run in a folder that was deleted meanwhile works as anywhere else.
+TEST_F(Kommandozeile, ACommandRunsInADeletedWorkingDirectory) {
+  const fs::path vorher = fs::current_path();
+  const fs::path weg = m_dir / "weg";
+  fs::create_directories(weg);
+  fs::current_path(weg);
+  fs::remove(weg);
+  const int code = Ausfuehren({"edit", "--event", "WahlNW1=Physik", "--save", (m_dir / "plan.abi").string()});
+  fs::current_path(vorher);
+  EXPECT_EQ(code, 0) << m_err.str();
+  EXPECT_TRUE(fs::is_regular_file(m_dir / "plan.abi"));
 }
 
 TEST_F(Kommandozeile, ARecordWithUnknownValuesIsRefused) {

@@ -38,6 +38,7 @@ class Weitergabe : public ui::Printer {
   int pageWidth() const override { return m_ziel.pageWidth(); }
   bool beginJob(const std::string& title) override { return m_ziel.beginJob(title); }
   bool endJob() override { return m_ziel.endJob(); }
+  std::string fehler() const override { return m_ziel.fehler(); }
   void text(int x, int y, const std::string& text, const std::string& font, int size, bool bold) override {
     m_ziel.text(x, y, text, font, size, bold);
   }
@@ -66,6 +67,9 @@ class Sheet : public ::testing::Test {
     m_err.str("");
     const PdfDruckerFabrik drucker = [this](const fs::path&) -> std::unique_ptr<ui::Printer> {
       m_drucker = std::make_unique<ui::RecordingPrinter>();
+      if (!m_endeFehler.empty()) {
+        m_drucker->endeScheitertMit(m_endeFehler);
+      }
       return std::make_unique<Weitergabe>(*m_drucker);
     };
     m_drucker.reset();
@@ -94,6 +98,7 @@ class Sheet : public ::testing::Test {
   std::ostringstream m_out;
   std::ostringstream m_err;
   std::unique_ptr<ui::RecordingPrinter> m_drucker;
+  std::string m_endeFehler;  // the reason the next printer's job fails at its end
 };
 
 class SheetOptionen : public Sheet, public ::testing::WithParamInterface<Fall> {};
@@ -169,6 +174,63 @@ TEST_F(Sheet, TheAlternativeOptionOverridesTheStoredOneAndHasNoPlaceInDecember) 
   EXPECT_EQ(m_drucker, nullptr);
   dezember.resize(dezember.size() - 2);
   EXPECT_EQ(Ausfuehren(dezember), 0) << m_err.str();
+}
+
+// The names given on the command line meet the rules "Drucken" applies on the name panel,
+// for the barcode as for the sheet; a refused name prints nothing.
+TEST_F(Sheet, NamesFromTheOptionsAreCheckedAsDruckenChecksThem) {
+  const std::string plan = PlanBauen();
+  const std::string pdf = (m_dir / "z.pdf").string();
+  const char* const Zeichen = "Vor- und Nachnamen dürfen nur Buchstaben, Leerzeichen oder - enthalten !";
+  struct NamensFall {
+    const char* name;
+    std::vector<std::string> argumente;
+    std::string meldung;
+  };
+  const NamensFall faelle[] = {
+      {"escapeInTheBarcode", {"barcode", plan, "--vorname", "Anna\x1b[2J"}, std::string(Zeichen) + " (--vorname)"},
+      {"carriageReturnInTheBarcode", {"barcode", plan, "--nachname", "Berg\r"}, std::string(Zeichen) + " (--nachname)"},
+      {"deleteInTheBarcode", {"barcode", plan, "--nachname", "Be\x7frg"}, std::string(Zeichen) + " (--nachname)"},
+      {"smallLetterFirst",
+       {"barcode", plan, "--vorname", "anna"},
+       "Vor- und Nachnamen müssen mit Großbuchstaben beginnen ! (--vorname)"},
+      {"blankAtTheEndOnTheSheet",
+       {"sheet", plan, "--pdf", pdf, "--vorname", "Anna ", "--nachname", "Berg", "--zweite-fs-sek1", "1"},
+       "Vor- und Nachnamen dürfen nicht mit Leerzeichen enden ! (--vorname)"},
+      {"escapeOnTheSheet",
+       {"sheet", plan, "--pdf", pdf, "--vorname", "Anna", "--nachname",
+        "B\x1b"
+        "erg",
+        "--zweite-fs-sek1", "1"},
+       std::string(Zeichen) + " (--nachname)"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::vector<std::string> argumente = fall.argumente;
+    argumente.insert(argumente.end(), {"--date", "2026-02-10"});
+    EXPECT_EQ(Ausfuehren(argumente), 2);
+    EXPECT_EQ(m_err.str(), fall.meldung + "\n");
+    EXPECT_EQ(m_out.str(), "");
+    EXPECT_EQ(m_drucker, nullptr);
+  }
+  // Names the rules allow pass.
+  EXPECT_EQ(Ausfuehren({"barcode", plan, "--vorname", "Zoé", "--nachname", "Jäger-Özil", "--date", "2026-02-10"}), 0)
+      << m_err.str();
+  EXPECT_EQ(m_err.str(), "");
+}
+
+// A printer that cannot finish its job (a full disk under the PDF file) is a sheet not
+// printed, with the printer's reason.
+TEST_F(Sheet, APrinterThatCannotFinishIsAFailureWithItsReason) {
+  m_endeFehler = "Auf dem Datenträger ist kein Platz mehr.";
+  const std::string pdf = (m_dir / "z.pdf").string();
+  EXPECT_EQ(Ausfuehren({"sheet", PlanBauen(), "--pdf", pdf, "--vorname", "Anna", "--nachname", "Schmidt",
+                        "--zweite-fs-sek1", "1", "--alternativ-pk", "Podcast", "--date", "2026-02-10"}),
+            1);
+  EXPECT_EQ(m_err.str(), "Der Wahlzettel kann nicht in die Datei \"" + pdf +
+                             "\" gedruckt werden: Auf dem Datenträger ist kein Platz mehr.\n");
+  ASSERT_NE(m_drucker, nullptr);
+  EXPECT_EQ(m_drucker->aufrufe().back().art, "end");
 }
 
 }  // namespace

@@ -383,6 +383,8 @@ TEST(Drucken, NamesAreCheckedInOrder) {
       {"cedilla", "Anna", "Çelik", Zeichen},
       {"fullStop", "Anna", "St. Berg", Zeichen},
       {"beyondLatin1", "Łukasz", "Berg", Zeichen},
+      // A Windows-1252 byte is no UTF-8 letter, even where its code would be one.
+      {"latin1ByteOfAnUmlaut", "Anna", "M\xfcller", Zeichen},
       {"accentedCapitalOtherThanUmlauts", "Émile", "Berg", Zeichen},
       // The character check comes before the capital check.
       {"apostropheInLowerCaseName", "anna", "d'Arc", Zeichen},

@@ -1,9 +1,16 @@
+#include "plan/Ersatzdatei.h"
 #include "plan/Extended80.h"
 #include "plan/PlanDatei.h"
+#include "support/VollerDatentraeger.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -343,6 +350,210 @@ TEST_F(PlanDateiTest, AFailedSaveKeepsThePreviousFile) {
   Laufbahn gelesen;
   ASSERT_EQ(PlanDateiLesen(pfad, gelesen).gelesen, 1);
   EXPECT_EQ(gelesen.Nachname, "Alt");
+}
+
+// A socket file at the path, as a running program leaves it.
+void SocketAnlegen(const fs::path& pfad) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  ASSERT_LT(pfad.string().size(), sizeof(adresse.sun_path));
+  std::strncpy(adresse.sun_path, pfad.c_str(), sizeof(adresse.sun_path) - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)), 0);
+  ::close(fd);
+}
+
+TEST_F(PlanDateiTest, OnlyARegularFileOfAFewRecordsIsRead) {
+  Laufbahn alt;
+  alt.Nachname = "Alt";
+  std::vector<PlanRecord> hoechstens(PlanDateiHoechstgroesse / PlanRecordGroesse, PlanRecordAus(alt));
+  const fs::path groesste = Schreiben("groesste.abi", hoechstens);
+  hoechstens.push_back(PlanRecordAus(alt));
+  const fs::path zuGross = Schreiben("zugross.abi", hoechstens);
+  const fs::path fifo = m_dir / "fifo.abi";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path socket = m_dir / "s.abi";
+  SocketAnlegen(socket);
+
+  Laufbahn l;
+  ASSERT_FALSE(PlanDateiLesen(groesste, l).fehler.has_value());
+  EXPECT_EQ(l.Nachname, "Alt");
+
+  struct Fall {
+    const char* name;
+    fs::path pfad;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"oneRecordTooMany", zuGross, "zu groß für eine Laufbahndatei"},
+      {"fifoWithoutWriter", fifo, "keine gewöhnliche Datei"},
+      {"socket", socket, "keine gewöhnliche Datei"},
+      {"endlessDevice", "/dev/zero", "keine gewöhnliche Datei"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Laufbahn plan;
+    plan.Nachname = "bleibt";
+    const auto beginn = std::chrono::steady_clock::now();
+    const auto ergebnis = PlanDateiLesen(fall.pfad, plan);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(5));
+    ASSERT_TRUE(ergebnis.fehler.has_value());
+    EXPECT_NE(ergebnis.fehler->find("\"" + fall.pfad.string() + "\""), std::string::npos) << *ergebnis.fehler;
+    EXPECT_NE(ergebnis.fehler->find(fall.meldung), std::string::npos) << *ergebnis.fehler;
+    EXPECT_EQ(ergebnis.gelesen, 0);
+    EXPECT_EQ(plan.Nachname, "bleibt");
+  }
+}
+
+TEST_F(PlanDateiTest, SavingThroughASymbolicLinkReplacesItsTarget) {
+  Laufbahn neu;
+  neu.Nachname = "Neu";
+  fs::create_directories(m_dir / "echt");
+  struct Fall {
+    const char* name;
+    fs::path verweis;
+    fs::path verweisziel;  // as the link holds it
+    fs::path datei;        // the file it ends at
+  };
+  const Fall faelle[] = {
+      {"absolute", m_dir / "a.abi", m_dir / "echt" / "a.abi", m_dir / "echt" / "a.abi"},
+      {"relativeFromTheLinksFolder", m_dir / "r.abi", "echt/r.abi", m_dir / "echt" / "r.abi"},
+      {"dangling", m_dir / "d.abi", "echt/neu.abi", m_dir / "echt" / "neu.abi"},
+      {"chain", m_dir / "k.abi", "a.abi", m_dir / "echt" / "a.abi"},
+  };
+  Laufbahn alt;
+  alt.Nachname = "Alt";
+  Schreiben("echt/a.abi", {PlanRecordAus(alt)});
+  Schreiben("echt/r.abi", {PlanRecordAus(alt)});
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::create_symlink(fall.verweisziel, fall.verweis);
+    ASSERT_FALSE(PlanDateiSchreiben(fall.verweis, neu).has_value());
+    EXPECT_TRUE(fs::is_symlink(fall.verweis));
+    EXPECT_EQ(fs::read_symlink(fall.verweis), fall.verweisziel);
+    Laufbahn gelesen;
+    ASSERT_EQ(PlanDateiLesen(fall.datei, gelesen).gelesen, 1);
+    EXPECT_EQ(gelesen.Nachname, "Neu");
+  }
+  fs::create_symlink("kreis2.abi", m_dir / "kreis1.abi");
+  fs::create_symlink("kreis1.abi", m_dir / "kreis2.abi");
+  const auto kreis = PlanDateiSchreiben(m_dir / "kreis1.abi", neu);
+  ASSERT_TRUE(kreis.has_value());
+  EXPECT_NE(kreis->find("im Kreis"), std::string::npos) << *kreis;
+  EXPECT_TRUE(fs::is_symlink(m_dir / "kreis1.abi"));
+}
+
+TEST_F(PlanDateiTest, ASaveReplacesNoFifoDeviceOrSocket) {
+  const fs::path fifo = m_dir / "fifo.abi";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const fs::path socket = m_dir / "s.abi";
+  SocketAnlegen(socket);
+  fs::create_symlink(fifo, m_dir / "zurfifo.abi");
+  struct Fall {
+    const char* name;
+    fs::path pfad;
+    fs::file_type art;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"fifo", fifo, fs::file_type::fifo, "benannte Pipe"},
+      {"linkToAFifo", m_dir / "zurfifo.abi", fs::file_type::symlink, "benannte Pipe"},
+      {"socket", socket, fs::file_type::socket, "Socket"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const auto fehler = PlanDateiSchreiben(fall.pfad, Musterplan());
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_NE(fehler->find("kann nicht gespeichert werden"), std::string::npos) << *fehler;
+    EXPECT_NE(fehler->find(fall.meldung), std::string::npos) << *fehler;
+    EXPECT_EQ(fs::symlink_status(fall.pfad).type(), fall.art);
+  }
+  // Devices are only looked at, never written in a test.
+  const Speicherziel geraet = SpeicherzielBestimmen("/dev/null");
+  ASSERT_TRUE(geraet.fehler.has_value());
+  EXPECT_NE(geraet.fehler->find("Gerät"), std::string::npos) << *geraet.fehler;
+  // Only the test's files are in the folder: no temporary file was left.
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 3);
+}
+
+TEST_F(PlanDateiTest, ANameOfAnyLengthTheSystemTakesCanBeSaved) {
+  for (const std::size_t laenge : {240u, 241u, 251u, 255u}) {
+    SCOPED_TRACE(laenge);
+    const fs::path pfad = m_dir / (std::string(laenge - 4, 'n') + ".abi");
+    ASSERT_FALSE(PlanDateiSchreiben(pfad, Musterplan()).has_value());
+    ASSERT_FALSE(PlanDateiSchreiben(pfad, Musterplan()).has_value());  // and replaced
+    EXPECT_EQ(fs::file_size(pfad), PlanRecordGroesse);
+    fs::remove(pfad);
+  }
+  const auto zuLang = PlanDateiSchreiben(m_dir / (std::string(256, 'n')), Musterplan());
+  ASSERT_TRUE(zuLang.has_value());
+  EXPECT_NE(zuLang->find("Dateiname ist zu lang"), std::string::npos) << *zuLang;
+  EXPECT_TRUE(fs::is_empty(m_dir));
+}
+
+// What a user who may write the file but not its folder is told; as root the save runs
+// in a child process under another user.
+TEST_F(PlanDateiTest, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
+  const fs::path ordner = m_dir / "gesperrt";
+  fs::create_directories(ordner);
+  const fs::path pfad = ordner / "plan.abi";
+  Schreiben("gesperrt/plan.abi", {PlanRecordAus(Laufbahn{})});
+  fs::permissions(pfad, fs::perms::all);
+  fs::permissions(ordner, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  std::string meldung;
+  if (::geteuid() != 0) {
+    meldung = PlanDateiSchreiben(pfad, Musterplan()).value_or("gespeichert");
+  } else {
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      ::close(rohr[0]);
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+        ::_exit(3);
+      }
+      const std::string text = PlanDateiSchreiben(pfad, Musterplan()).value_or("gespeichert");
+      const bool ganz = ::write(rohr[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      ::_exit(ganz ? 0 : 4);
+    }
+    ::close(rohr[1]);
+    char puffer[512];
+    ssize_t n = 0;
+    while ((n = ::read(rohr[0], puffer, sizeof puffer)) > 0) {
+      meldung.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  EXPECT_NE(meldung.find("Das Verzeichnis \"" + ordner.string() + "\" ist nicht beschreibbar."), std::string::npos)
+      << meldung;
+  Laufbahn gelesen;
+  ASSERT_EQ(PlanDateiLesen(pfad, gelesen).gelesen, 1);
+  EXPECT_EQ(PlanRecordAus(gelesen), PlanRecordAus(Laufbahn{}));
+}
+
+TEST_F(PlanDateiTest, AFullDiskIsNamedAndTheOldFileStays) {
+  const test::VollerDatentraeger platte(m_dir / "platte", 64 * 1024);
+  if (!platte.bereit()) {
+    GTEST_SKIP() << "no right to mount a tmpfs here";
+  }
+  Laufbahn alt;
+  alt.Nachname = "Alt";
+  const fs::path pfad = platte.ort() / "plan.abi";
+  ASSERT_FALSE(PlanDateiSchreiben(pfad, alt).has_value());
+  ASSERT_TRUE(platte.fuellen());
+  const auto fehler = PlanDateiSchreiben(pfad, Musterplan());
+  ASSERT_TRUE(fehler.has_value());
+  EXPECT_NE(fehler->find("Auf dem Datenträger ist kein Platz mehr."), std::string::npos) << *fehler;
+  Laufbahn gelesen;
+  ASSERT_EQ(PlanDateiLesen(pfad, gelesen).gelesen, 1);
+  EXPECT_EQ(gelesen.Nachname, "Alt");
+  EXPECT_EQ(std::distance(fs::directory_iterator(platte.ort()), fs::directory_iterator()), 2);
 }
 
 }  // namespace
