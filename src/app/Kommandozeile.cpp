@@ -291,6 +291,11 @@ int Barcode(const Aufruf& aufruf, std::ostream& out, std::ostream& err) {
   if (aufruf.nachname) {
     l.Nachname = *aufruf.nachname;
   }
+  // Names stored in the plan file meet the same rules: a sheet never carries others.
+  if (const auto fehler = NamenPruefen({l.Vorname, l.Nachname})) {
+    err << *fehler << " (Namen aus \"" << aufruf.parameter[0] << "\"; --vorname/--nachname ersetzen sie)\n";
+    return ExitFehler;
+  }
   const BarCodeWerteTyp werte = BarCodeWerteSetzen(l);
   const BarCodeWerteTyp ersetzt = BarCodeWerteErsetzt(werte);
   out << BarCodeZahlen(werte) << '\n' << BarCodeZahlen(ersetzt) << '\n' << BarCodeText(ersetzt) << '\n';

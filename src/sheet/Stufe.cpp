@@ -133,7 +133,7 @@ Namensliste NamenslisteLesen(std::string_view inhalt) {
   Namensliste liste;
   if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") {
     inhalt.remove_prefix(3);
-    liste.utf8 = true;
+    liste.utf8 = IstUtf8(inhalt);  // a mark in front of Windows-1252 bytes is no UTF-8 text
   } else {
     liste.utf8 = HatNichtAscii(inhalt) && IstUtf8(inhalt);
   }

@@ -2,6 +2,7 @@
 #include "plan/PlanDatei.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -21,7 +22,8 @@ class Edit : public ::testing::Test {
  protected:
   void SetUp() override {
     m_dir = fs::temp_directory_path() /
-            ("kelvaro-edit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("kelvaro-edit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
   }

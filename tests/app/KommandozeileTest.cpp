@@ -3,6 +3,7 @@
 #include "plan/PlanDatei.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -18,7 +19,8 @@ class Kommandozeile : public ::testing::Test {
  protected:
   void SetUp() override {
     m_dir = fs::temp_directory_path() /
-            ("kelvaro-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("kelvaro-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));
     fs::create_directories(m_dir);
   }
   void TearDown() override { fs::remove_all(m_dir); }

@@ -10,6 +10,7 @@
 #include "ui/Printer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -57,7 +58,7 @@ class Sheet : public ::testing::Test {
   void SetUp() override {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '-');
-    m_dir = fs::temp_directory_path() / ("kelvaro-sheet-" + name);
+    m_dir = fs::temp_directory_path() / ("kelvaro-sheet-" + name + "-" + std::to_string(::getpid()));
     fs::create_directories(m_dir);
   }
   void TearDown() override { fs::remove_all(m_dir); }
@@ -217,6 +218,16 @@ TEST_F(Sheet, NamesFromTheOptionsAreCheckedAsDruckenChecksThem) {
   EXPECT_EQ(Ausfuehren({"barcode", plan, "--vorname", "Zoé", "--nachname", "Jäger-Özil", "--date", "2026-02-10"}), 0)
       << m_err.str();
   EXPECT_EQ(m_err.str(), "");
+
+  // Names stored in the plan file are checked as well, unless the options replace them.
+  Laufbahn l;
+  ASSERT_EQ(PlanDateiLesen(plan, l).gelesen, 1);
+  l.Vorname = "Anna\x1b";
+  ASSERT_FALSE(PlanDateiSchreiben(plan, l).has_value());
+  EXPECT_EQ(Ausfuehren({"barcode", plan, "--date", "2026-02-10"}), 2);
+  EXPECT_EQ(m_err.str(), std::string(Zeichen) + " (Namen aus \"" + plan + "\"; --vorname/--nachname ersetzen sie)\n");
+  EXPECT_EQ(m_out.str(), "");
+  EXPECT_EQ(Ausfuehren({"barcode", plan, "--vorname", "Anna", "--date", "2026-02-10"}), 0) << m_err.str();
 }
 
 // A printer that cannot finish its job (a full disk under the PDF file) is a sheet not

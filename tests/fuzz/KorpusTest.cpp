@@ -33,7 +33,7 @@ TEST_P(Korpus, EveryInputKeepsItsProperties) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Korpus, testing::ValuesIn(FuzzZiele().begin(), FuzzZiele().end()),
-                         [](const testing::TestParamInfo<FuzzZiel>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FuzzZiel>& ziel) { return std::string(ziel.param.name); });
 
 }  // namespace
 }  // namespace kelvaro::fuzz

@@ -9,6 +9,7 @@
 #include "sheet/Barcode.h"
 #include "sheet/Scan.h"
 #include "sheet/Stufe.h"
+#include "sheet/Wahlzettel.h"
 
 #include <unistd.h>
 #include <cstdio>
@@ -168,7 +169,7 @@ void BarcodeZiel(const std::uint8_t* daten, std::size_t groesse) {
   // Names that the sheet would not print never reach a sheet (their characters may lie
   // outside code set B); for all others the symbol is printable and a scanner typing it
   // gives back the payload.
-  if (!ScanNameZulaessig(laufbahn.Vorname) || !ScanNameZulaessig(laufbahn.Nachname)) {
+  if (NamenPruefen({laufbahn.Vorname, laufbahn.Nachname})) {
     return;
   }
   if (text.size() != 27) {

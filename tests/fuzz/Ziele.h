@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string_view>
 
@@ -31,5 +32,10 @@ void NamenslisteZiel(const std::uint8_t* daten, std::size_t groesse);
 void ScanZiel(const std::uint8_t* daten, std::size_t groesse);
 
 std::span<const FuzzZiel> FuzzZiele();
+
+// Test output names a target by its name.
+inline void PrintTo(const FuzzZiel& ziel, std::ostream* os) {
+  *os << ziel.name;
+}
 
 }  // namespace kelvaro::fuzz

@@ -4,6 +4,7 @@
 #include "support/VollerDatentraeger.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtTest>
 
@@ -47,7 +48,8 @@ class QtDruckerTest : public QObject {
 
  private slots:
   void init() {
-    m_dir = fs::temp_directory_path() / ("kelvaro-qtdrucker-" + std::string(QTest::currentTestFunction()));
+    m_dir = fs::temp_directory_path() /
+            ("kelvaro-qtdrucker-" + std::string(QTest::currentTestFunction()) + "-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
   }

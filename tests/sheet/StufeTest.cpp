@@ -94,6 +94,8 @@ TEST(Namensliste, ReadsWindows1252AndUtf8WithOrWithoutByteOrderMark) {
       {"windows1252", Utf8NachWindows1252(Kopf + zeile + "\r\n"), false},
       {"utf8", Kopf + zeile + "\r\n", true},
       {"utf8WithByteOrderMark", "\xEF\xBB\xBF" + Kopf + zeile + "\r\n", true},
+      // A byte-order mark does not make Windows-1252 bytes UTF-8: the names stay readable.
+      {"byteOrderMarkBeforeWindows1252", "\xEF\xBB\xBF" + Utf8NachWindows1252(Kopf + zeile + "\r\n"), false},
       {"lineFeedsOnly", "Kopf\n" + zeile + "\n", true},
       {"lastLineWithoutLineEnd", Kopf + zeile, true},
   };
