@@ -46,7 +46,10 @@ StapelBilanz ScanstapelEinlesen(TForm1& f, Seitenleser& leser, const std::vector
     const std::filesystem::path& datei = dateien[nr];
     const auto seiteLesen = [&](const GeleseneSeite& seite) {
       ++bilanz.seiten;
-      StapelEintrag grund{.art = StapelEintrag::Art::KeinBarcode, .datei = datei, .seite = seite.nummer};
+      StapelEintrag grund;
+      grund.art = StapelEintrag::Art::KeinBarcode;
+      grund.datei = datei;
+      grund.seite = seite.nummer;
       if (seite.fehler) {
         grund.art = StapelEintrag::Art::Seitenfehler;
         grund.text = *seite.fehler;
@@ -107,7 +110,11 @@ StapelBilanz ScanstapelEinlesen(TForm1& f, Seitenleser& leser, const std::vector
     };
     if (const auto fehler = leser.lesen(datei, seiteLesen)) {
       bilanz.unlesbar.push_back({datei, 0});
-      melden({.art = StapelEintrag::Art::Dateifehler, .datei = datei, .seite = 0, .text = *fehler});
+      StapelEintrag e;
+      e.art = StapelEintrag::Art::Dateifehler;
+      e.datei = datei;
+      e.text = *fehler;
+      melden(e);
     }
   }
   return bilanz;

@@ -216,10 +216,11 @@ TEST_F(Lehrerbefehle, EinlesenPrintsALinePerSheetAndPageAndSavesInTheStage) {
   leser.m_dateien["scans/stapel.pdf"] = {{"JOB 12", lilli}, {}, {falsch}};
   leser.m_dateien["gut.png"] = {{lilli}};
   leser.m_dateifehler["scans/stapel.pdf"] = "Die PDF-Datei hat 3000 Seiten; gelesen wurden nur die ersten 3.";
-  const auto einlesen = [&](std::vector<fs::path> dateien, bool json, bool fortschritt) {
+  const auto einlesen = [&](std::vector<fs::path> dateien, bool alsJson, bool fortschritt) {
     m_out.str("");
     m_err.str("");
-    return EinlesenBefehl(m_dir, dateien, ui::Datum{2026, 2, 10}, std::nullopt, json, leser, fortschritt, m_out, m_err);
+    return EinlesenBefehl(m_dir, dateien, ui::Datum{2026, 2, 10}, std::nullopt, alsJson, leser, fortschritt, m_out,
+                          m_err);
   };
 
   EXPECT_EQ(einlesen({"scans/stapel.pdf", "fehlt.jpg"}, false, false), 1);
@@ -243,7 +244,7 @@ TEST_F(Lehrerbefehle, EinlesenPrintsALinePerSheetAndPageAndSavesInTheStage) {
   // On a terminal, a progress line that is cleared again; every page a sheet: exit 0.
   EXPECT_EQ(einlesen({"gut.png"}, false, true), 0);
   EXPECT_EQ(einlesen({"scans/stapel.pdf"}, false, true), 1);
-  EXPECT_NE(m_err.str().find("\rstapel.pdf: Seite 2 von 3 wird gelesen"), std::string::npos) << m_err.str();
+  EXPECT_NE(m_err.str().find("\r\x1b[Kstapel.pdf: Seite 2 von 3 wird gelesen"), std::string::npos) << m_err.str();
   EXPECT_EQ(m_err.str().substr(m_err.str().size() - 4), "\r\x1b[K");
 
   EXPECT_EQ(einlesen({"scans/stapel.pdf", "fehlt.jpg"}, true, false), 1);

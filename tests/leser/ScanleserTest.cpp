@@ -32,8 +32,10 @@ const std::string Stempel = "JOB-4711";
 // A grey page with symbols painted at (left, top), bars `modul` pixels wide; `quer` turns
 // the symbol by a quarter.
 struct Seite {
-  int breite = 827, hoehe = 1169;  // A4 at 100 dpi
-  std::vector<std::uint8_t> pixel = std::vector<std::uint8_t>(static_cast<std::size_t>(breite) * hoehe, 255);
+  explicit Seite(int b = 827, int h = 1169)  // A4 at 100 dpi
+      : breite(b), hoehe(h), pixel(static_cast<std::size_t>(b) * h, 255) {}
+  int breite, hoehe;
+  std::vector<std::uint8_t> pixel;
 
   Seite& symbol(const std::string& text, int links, int oben, bool quer = false, int modul = 2, int hoehe_ = 90) {
     const ZXing::BitMatrix m = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code128).setMargin(0).encode(text, 0, 1);
@@ -115,7 +117,7 @@ Bytes Pdf(const std::vector<std::optional<Seite>>& seiten) {
            " 0 R /Resources << /XObject << /Im0 " + std::to_string(nr + 2) + " 0 R >> >> >>");
     const std::string inhalt = seiten[static_cast<std::size_t>(i)] ? "q 595 0 0 842 0 0 cm /Im0 Do Q" : "";
     objekt("<< /Length " + std::to_string(inhalt.size()) + " >>\nstream\n" + inhalt + "\nendstream");
-    const Seite leer{.breite = 8, .hoehe = 8};
+    const Seite leer(8, 8);
     const Seite& s = seiten[static_cast<std::size_t>(i)] ? *seiten[static_cast<std::size_t>(i)] : leer;
     const Bytes jpeg = Jpeg(s);
     objekt("<< /Type /XObject /Subtype /Image /Width " + std::to_string(s.breite) + " /Height " +
@@ -132,6 +134,14 @@ Bytes Pdf(const std::vector<std::optional<Seite>>& seiten) {
   pdf += "trailer\n<< /Size " + std::to_string(stellen.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
          std::to_string(xref) + "\n%%EOF\n";
   return Bytes(pdf.begin(), pdf.end());
+}
+
+// The default bounds with one changed.
+template <typename T>
+Grenzen Mit(T Grenzen::*feld, T wert) {
+  Grenzen g;
+  g.*feld = wert;
+  return g;
 }
 
 class Scanleser : public ::testing::Test {
@@ -270,26 +280,26 @@ TEST_F(Scanleser, BoundsAndAStoppingReceiverLimitWhatIsRead) {
   const Seite zettel = Seite().symbol(Zettel, 60, 150);
   const fs::path pdf = Datei("drei.pdf", Pdf({zettel, zettel, zettel}));
 
-  EXPECT_EQ(Lesen(pdf, {.maxSeiten = 2}).size(), 2U);
+  EXPECT_EQ(Lesen(pdf, Mit(&Grenzen::maxSeiten, 2)).size(), 2U);
   ASSERT_TRUE(m_fehler);
   EXPECT_EQ(*m_fehler, "Die PDF-Datei hat 3 Seiten; gelesen wurden nur die ersten 2.");
 
-  const std::vector<GeleseneSeite> klein = Lesen(pdf, {.maxPixel = 1000});
+  const std::vector<GeleseneSeite> klein = Lesen(pdf, Mit(&Grenzen::maxPixel, std::int64_t{1000}));
   ASSERT_EQ(klein.size(), 3U);
   EXPECT_EQ(klein[0].fehler, "Die Seite ist zu groß, um sie zu lesen.");
-  Lesen(Datei("gross.png", Png(zettel)), {.maxPixel = 1000});
+  Lesen(Datei("gross.png", Png(zettel)), Mit(&Grenzen::maxPixel, std::int64_t{1000}));
   ASSERT_TRUE(m_fehler);
   EXPECT_NE(m_fehler->find("827 × 1169 Pixeln zu groß"), std::string::npos) << *m_fehler;
-  Lesen(Datei("gross.jpg", Jpeg(zettel)), {.maxPixel = 1000});
+  Lesen(Datei("gross.jpg", Jpeg(zettel)), Mit(&Grenzen::maxPixel, std::int64_t{1000}));
   ASSERT_TRUE(m_fehler);
   EXPECT_NE(m_fehler->find("JPEG-Bild ist zu groß"), std::string::npos) << *m_fehler;
-  Lesen(pdf, {.maxBytes = 100});
+  Lesen(pdf, Mit(&Grenzen::maxBytes, std::size_t{100}));
   ASSERT_TRUE(m_fehler);
   EXPECT_NE(m_fehler->find("zu groß"), std::string::npos) << *m_fehler;
 
   // Stopped after the first page, with pages decoded on several threads.
   int erhalten = 0;
-  EXPECT_FALSE(NeuerSeitenleser({.threads = 3})->lesen(pdf, [&](const GeleseneSeite& s) {
+  EXPECT_FALSE(NeuerSeitenleser(Mit(&Grenzen::threads, 3U))->lesen(pdf, [&](const GeleseneSeite& s) {
     ++erhalten;
     EXPECT_EQ(s.symbole, Symbole{Zettel});
     return false;
