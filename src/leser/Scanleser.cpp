@@ -494,14 +494,18 @@ class Dateileser : public Seitenleser {
 
 }  // namespace
 
-std::vector<std::string> SymboleLesen(const std::uint8_t* grau, int breite, int hoehe, int zeilenabstand) {
+namespace {
+
+void SymboleHinzufuegen(const ZXing::ImageView& bild, std::vector<std::string>& texte) {
   ZXing::DecodeHints hinweise;
   hinweise.setFormats(ZXing::BarcodeFormat::Code128);
   hinweise.setTryHarder(true);
   hinweise.setTryRotate(true);
   hinweise.setIsPure(false);
-  const ZXing::ImageView bild(grau, breite, hoehe, ZXing::ImageFormat::Lum, zeilenabstand);
-  std::vector<std::string> texte;
+  // ZXing 1.4 compares the symbols of its downscaled layers with an assertion that a
+  // linear symbol read on several lines fails, and Debian builds it with assertions: the
+  // downscaled image is tried here instead.
+  hinweise.setTryDownscale(false);
   for (const ZXing::Result& ergebnis : ZXing::ReadBarcodes(bild, hinweise)) {
     if (!ergebnis.isValid()) {
       continue;
@@ -512,6 +516,29 @@ std::vector<std::string> SymboleLesen(const std::uint8_t* grau, int breite, int 
       texte.push_back(std::move(text));
     }
   }
+}
+
+}  // namespace
+
+std::vector<std::string> SymboleLesen(const std::uint8_t* grau, int breite, int hoehe, int zeilenabstand) {
+  std::vector<std::string> texte;
+  SymboleHinzufuegen(ZXing::ImageView(grau, breite, hoehe, ZXing::ImageFormat::Lum, zeilenabstand), texte);
+  if (HatWahlzettelSymbol(texte) || breite < 400 || hoehe < 400) {
+    return texte;
+  }
+  // Bars blurred at a high resolution read at half of it.
+  const int b = breite / 2;
+  const int h = hoehe / 2;
+  std::vector<std::uint8_t> halb(static_cast<std::size_t>(b) * h);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* oben = grau + static_cast<std::ptrdiff_t>(2 * y) * zeilenabstand;
+    const std::uint8_t* unten = oben + zeilenabstand;
+    for (int x = 0; x < b; ++x) {
+      halb[static_cast<std::size_t>(y) * b + x] =
+          static_cast<std::uint8_t>((oben[2 * x] + oben[2 * x + 1] + unten[2 * x] + unten[2 * x + 1] + 2) / 4);
+    }
+  }
+  SymboleHinzufuegen(ZXing::ImageView(halb.data(), b, h, ZXing::ImageFormat::Lum), texte);
   return texte;
 }
 

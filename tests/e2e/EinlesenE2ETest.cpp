@@ -7,10 +7,15 @@
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <png.h>
 
+#include "plan/Katalog.h"
+#include "plan/PlanDatei.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -52,7 +57,8 @@ struct Zettel {
   int plan;  // which of the two plans
 };
 const Zettel Zettelliste[] = {
-    {"Anna", "Schmidt", 0}, {"Zoé", "Müller-Lüdenscheidt", 1}, {"Li", "Öß", 0}, {"Jörg", "Weiß", 1}, {"Ümit", "Kaya", 0},
+    {"Anna", "Schmidt", 0}, {"Zoé", "Müller-Lüdenscheidt", 1}, {"Li", "Öß", 0}, {"Jörg", "Weiß", 1},
+    {"Ümit", "Kaya", 0},
 };
 
 class Einlesen : public ::testing::Test {
@@ -67,8 +73,7 @@ class Einlesen : public ::testing::Test {
   fs::path PlanBauen(const std::string& name, const std::string& nw2, const std::string& km) {
     const fs::path plan = m_dir / name;
     const auto [ausgabe, code] = Ausfuehren(
-        Kelvaro + Datum +
-        " edit --event 'WahlFS1=Englisch (ab 5)' --event WahlNW1=Physik --event WahlNW2=" + nw2 +
+        Kelvaro + Datum + " edit --event 'WahlFS1=Englisch (ab 5)' --event WahlNW1=Physik --event WahlNW2=" + nw2 +
         " --event WahlGW=Geschichte --event 'WahlEt=evan. Religion' --event WahlKM=" + km +
         " --event 'WahlWa1=Französisch (ab 7)' --event WahlWa2=Informatik --event 'WahlVK10=VK Mathem.'"
         " --event 'WahlPK=Schüler experi.' --event 'AbiFS1=LK A' --event 'AbiNW1=LK B'"
@@ -76,6 +81,12 @@ class Einlesen : public ::testing::Test {
         " --event 'WahlVK30=VK Deutsch' --save " +
         Z(plan) + " 2>&1 > /dev/null");
     EXPECT_EQ(code, 0) << ausgabe;
+    // The declarations of the name panel, which the barcode carries too.
+    Laufbahn l;
+    EXPECT_EQ(PlanDateiLesen(plan, l).gelesen, 1);
+    l.ZweiteFSSek1 = 1;
+    l.AlternativPK = PKSF;
+    EXPECT_FALSE(PlanDateiSchreiben(plan, l).has_value());
     return plan;
   }
 
@@ -158,9 +169,9 @@ class Einlesen : public ::testing::Test {
       ASSERT_EQ(zettel[i]["accepted"], true) << zettel[i].dump();
       const fs::path gespeichert = zettel[i]["Datei"].get<std::string>();
       EXPECT_EQ(gespeichert.parent_path(), m_dir / "stufe" / "Q1");
-      EXPECT_EQ(Werte(gespeichert), Werte(plaene[static_cast<std::size_t>(z.plan)], std::string(" --vorname '") +
-                                                                                    z.vorname + "' --nachname '" +
-                                                                                    z.nachname + "'"));
+      EXPECT_EQ(Werte(gespeichert),
+                Werte(plaene[static_cast<std::size_t>(z.plan)],
+                      std::string(" --vorname '") + z.vorname + "' --nachname '" + z.nachname + "'"));
     }
   }
 
@@ -200,8 +211,8 @@ TEST_F(Einlesen, APrintedPileAndTheSamePileFromACopierComeBackAsTheirPlans) {
     ASSERT_TRUE(fs::exists(seite)) << seite;
     const fs::path jpeg = m_dir / ("k-" + std::to_string(i) + ".jpg");
     const std::string aufdruck = i == 2 ? " " + Z(stempel) + " -geometry +900+2000 -composite" : "";
-    ASSERT_EQ(Ausfuehren("convert " + Z(seite) + aufdruck +
-                         " -background white -rotate 1.5 -quality 75 -density 200 " + Z(jpeg))
+    ASSERT_EQ(Ausfuehren("convert " + Z(seite) + aufdruck + " -background white -rotate 1.5 -quality 75 -density 200 " +
+                         Z(jpeg))
                   .second,
               0);
     bilder += " " + Z(jpeg);
