@@ -5,7 +5,7 @@
 set -euo pipefail
 
 core_packages=(g++ cmake ninja-build make libgtest-dev nlohmann-json3-dev libbenchmark-dev
-  libpoppler-cpp-dev libzxing-dev)
+  pkg-config libpoppler-cpp-dev libzxing-dev libpng-dev libjpeg-dev libtiff-dev)
 desktop_packages=(qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation qt6-translations-l10n)
 tool_packages=(poppler-utils zbar-tools xvfb clang-format dpkg-dev desktop-file-utils
   clang libfuzzer-14-dev imagemagick img2pdf)

@@ -9,6 +9,7 @@
 #include "app/Sitzung.h"
 #include "evaluation/LaufbahnMeldung2027G9.h"
 #include "evaluation/Pruefung.h"
+#include "leser/Scanleser.h"
 #include "plan/Kelvaro2027G9.h"
 #include "plan/PlanDatei.h"
 #include "plan/Programm.h"
@@ -16,6 +17,7 @@
 #include "sheet/Barcode.h"
 #include "sheet/Wahlzettel.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -46,6 +48,9 @@ const char* const Hilfe =
     "  scan STUFENVERZEICHNIS [--json]\n"
     "                              liest, was ein Barcodescanner tippte, von der Standardeingabe und\n"
     "                              speichert jeden Wahlzettel im Stufenordner\n"
+    "  einlesen STUFENVERZEICHNIS DATEI... [--json]\n"
+    "                              liest die Barcodes gescannter Wahlzettel aus PDF-, PNG-, JPEG- und\n"
+    "                              TIFF-Dateien und speichert jeden Wahlzettel im Stufenordner\n"
     "  stage STUFENVERZEICHNIS [--csv]\n"
     "                              prüft alle Laufbahnen der Stufe und nennt, wer noch fehlt\n"
     "  grade DATEI.abi [--note P,H=N]... [--save AUS.abi]\n"
@@ -402,6 +407,17 @@ int KommandozeileAusfuehren(const std::vector<std::string>& argumente, std::istr
     }
     return scan ? ScanBefehl(aufruf->parameter[0], aufruf->heute, aufruf->stufe, aufruf->json, in, out, err)
                 : StageBefehl(aufruf->parameter[0], aufruf->heute, aufruf->stufe, aufruf->csv, out, err);
+  }
+  if (aufruf->befehl == "einlesen") {
+    if (aufruf->parameter.size() < 2 || !aufruf->ereignisse.empty() || aufruf->speichern || aufruf->pdf ||
+        aufruf->vorname || aufruf->nachname || aufruf->csv || !aufruf->noten.empty()) {
+      err << "Aufruf: kelvaro einlesen STUFENVERZEICHNIS DATEI... [--json] [--date JJJJ-MM-TT] [--stufe 0|1|2]\n";
+      return ExitFehler;
+    }
+    const std::vector<std::filesystem::path> dateien(aufruf->parameter.begin() + 1, aufruf->parameter.end());
+    const auto leser = leser::NeuerSeitenleser();
+    return EinlesenBefehl(aufruf->parameter[0], dateien, aufruf->heute, aufruf->stufe, aufruf->json, *leser,
+                          isatty(STDERR_FILENO) == 1, out, err);
   }
   if (aufruf->befehl == "show") {
     return Show(*aufruf, out, err);

@@ -3,6 +3,7 @@
 #include "app/Sitzung.h"
 #include "evaluation/Pruefung.h"
 #include "plan/Windows1252.h"
+#include "sheet/Scanstapel.h"
 #include "sheet/Stufe.h"
 
 #include <nlohmann/json.hpp>
@@ -164,6 +165,104 @@ int ScanBefehl(const std::filesystem::path& stufenverzeichnis, const ui::Datum& 
     return 1;
   }
   return alleAngenommen ? 0 : 1;
+}
+
+int EinlesenBefehl(const std::filesystem::path& stufenverzeichnis, const std::vector<std::filesystem::path>& dateien,
+                   const ui::Datum& heute, std::optional<int> stufe, bool json, Seitenleser& leser, bool fortschritt,
+                   std::ostream& out, std::ostream& err) {
+  if (const auto fehler = StufenverzeichnisFehler(stufenverzeichnis)) {
+    err << *fehler << '\n';
+    return ExitFehler;
+  }
+  Sitzung sitzung(heute, stufe, stufenverzeichnis);
+  Programm& programm = sitzung.programm;
+  TForm1& f = programm.hauptfenster();
+  const Stufenstand& stand = programm.stufenstand();
+  if (programm.laufzeit().Lehrermodus == 0) {
+    err << "In \"" << stufenverzeichnis.string() << "\" liegt keine Namensliste \""
+        << NamenslistenPfad({}, programm.laufzeit().Stufe).string()
+        << "\"; die Scans werden gespeichert, aber niemandem aus der Namensliste zugeordnet.\n";
+  }
+  MeldungenAusgeben(stand, err);
+  f.ScanButClick();
+  f.SpeichernCheckBox.setChecked(true);
+  f.NachScanZurueckCheckBox.setChecked(false);
+
+  bool fortschrittSichtbar = false;
+  const auto fortschrittLoeschen = [&] {
+    if (fortschrittSichtbar) {
+      err << "\r\x1b[K" << std::flush;
+      fortschrittSichtbar = false;
+    }
+  };
+  std::size_t gemeldet = sitzung.dialogs.messages().size();
+  StapelRueckmeldung rueckmeldung;
+  rueckmeldung.eintrag = [&](const StapelEintrag& e) {
+    fortschrittLoeschen();
+    for (; gemeldet < sitzung.dialogs.messages().size(); ++gemeldet) {
+      err << sitzung.dialogs.messages()[gemeldet] << '\n';  // a plan file that could not be written
+    }
+    using Art = StapelEintrag::Art;
+    const std::string quelle = e.datei.string();
+    if (json) {
+      static constexpr const char* arten[] = {"Wahlzettel", "fremder Barcode", "kein Barcode", "Seite nicht lesbar",
+                                              "Datei nicht lesbar"};
+      nlohmann::ordered_json j;
+      j["accepted"] = e.art == Art::Wahlzettel && e.angenommen && !e.ScanDatei.empty();
+      if (e.art == Art::Wahlzettel) {
+        const StufenSchuelerTyp* schueler = e.angenommen ? stand.Aktuell() : nullptr;
+        j["ScanLab"] = e.ScanLab;
+        j["SpeicherNameLab"] = e.SpeicherNameLab;
+        j["ScanTextIntLab"] = e.ScanTextIntLab;
+        j["Datei"] =
+            e.ScanDatei.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(e.ScanDatei.string());
+        j["ScanZahl"] = stand.ScanZahl;
+        j["Schuelerzahl"] = stand.Schuelerzahl();
+        j["SchuelerNr"] = stand.SchuelerNr;
+        j["InListe"] = schueler != nullptr ? schueler->InListe : 0;
+      } else {
+        j["Meldung"] = e.text;
+      }
+      j["Art"] = arten[static_cast<int>(e.art)];
+      j["Quelldatei"] = quelle;
+      j["Seite"] = e.seite;
+      out << Json(j) << '\n';
+      return;
+    }
+    const std::string wo = quelle + (e.seite > 0 ? ", Seite " + std::to_string(e.seite) : std::string()) + ": ";
+    switch (e.art) {
+      case Art::Wahlzettel:
+        out << wo << e.ScanLab << (e.angenommen ? "; " + e.SpeicherNameLab : std::string()) << '\n';
+        break;
+      case Art::FremderBarcode:
+        out << wo << "fremder Barcode übergangen: " << e.text << '\n';
+        break;
+      case Art::KeinBarcode:
+        out << wo << "kein Barcode gefunden\n";
+        break;
+      case Art::Seitenfehler:
+      case Art::Dateifehler:
+        out << wo << e.text << '\n';
+        break;
+    }
+  };
+  rueckmeldung.weiter = [&](const StapelStand& s) {
+    if (fortschritt && s.seitenzahl > 1 && s.seite < s.seitenzahl) {
+      err << "\r\x1b[K" << s.datei.filename().string() << ": Seite " << s.seite + 1 << " von " << s.seitenzahl
+          << " wird gelesen …" << std::flush;
+      fortschrittSichtbar = true;
+    } else {
+      fortschrittLoeschen();
+    }
+    return true;
+  };
+  const StapelBilanz bilanz = ScanstapelEinlesen(f, leser, dateien, rueckmeldung);
+  fortschrittLoeschen();
+  for (; gemeldet < sitzung.dialogs.messages().size(); ++gemeldet) {
+    err << sitzung.dialogs.messages()[gemeldet] << '\n';
+  }
+  // A sheet accepted but not written counts as not read in.
+  return bilanz.alleAngenommen() && bilanz.gespeichert == bilanz.angenommen ? 0 : 1;
 }
 
 int StageBefehl(const std::filesystem::path& stufenverzeichnis, const ui::Datum& heute, std::optional<int> stufe,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "sheet/Seitenleser.h"
 #include "ui/Platform.h"
 
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 namespace kelvaro {
 
@@ -18,6 +20,17 @@ namespace kelvaro {
 // Exit 0 when every scan was accepted and nothing is left in the field, 1 otherwise.
 int ScanBefehl(const std::filesystem::path& stufenverzeichnis, const ui::Datum& heute, std::optional<int> stufe,
                bool json, std::istream& in, std::ostream& out, std::ostream& err);
+
+// `kelvaro einlesen STAGE_DIR FILE...`: the sheets' barcodes on scanned pages (PDF, PNG,
+// JPEG, TIFF), each scanned as `scan` scans what a scanner typed, and saved in the stage
+// folder. One line per sheet (file, page, what `scan` prints), per foreign barcode, per page
+// without a sheet's barcode and per file that cannot be read; with `json` one JSON object
+// per line, as `scan --json` with the source's "Quelldatei" and "Seite". With `fortschritt`
+// (standard error is a terminal) a line on `err` says which page of how many is read.
+// Exit 0 when every page gave accepted sheets, 1 otherwise.
+int EinlesenBefehl(const std::filesystem::path& stufenverzeichnis, const std::vector<std::filesystem::path>& dateien,
+                   const ui::Datum& heute, std::optional<int> stufe, bool json, Seitenleser& leser, bool fortschritt,
+                   std::ostream& out, std::ostream& err);
 
 // `kelvaro stage STAGE_DIR`: the year group: every plan file of the stage checked, then the
 // students of the name list without a plan file; an aligned table or, with `csv`, CSV.

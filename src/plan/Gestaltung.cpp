@@ -239,7 +239,7 @@ void TForm1::Gestaltung() {
   Button4.setGeometry(220, 110, 200, 30);
 
   // The scan panel covers the grid while a pile of sheets is scanned.
-  ScanPanel.setGeometry(SpalteWahl, 140, 790, 340);
+  ScanPanel.setGeometry(SpalteWahl, 140, 790, 436);
   const struct {
     ui::Control* control;
     int links, oben, breite, hoehe, schrift;
@@ -256,6 +256,8 @@ void TForm1::Gestaltung() {
       {&ScanLab, 12, 232, 766, 52, 17},
       {&ScanTextIntLab, 12, 288, 560, 40, 13},
       {&Button7, 588, 296, 190, 32, 16},
+      {&ScanDateiBut, 12, 340, 300, 32, 16},
+      {&ScanStapelLab, 12, 378, 766, 52, 13},
   };
   for (const auto& eintrag : scanfeld) {
     eintrag.control->setGeometry(eintrag.links, eintrag.oben, eintrag.breite, eintrag.hoehe);

@@ -202,7 +202,9 @@ void TForm1::ControlsRegistrieren() {
                                                                   &Button7,
                                                                   &SpeicherNameLab,
                                                                   &ScanLab,
-                                                                  &ScanTextIntLab}) {
+                                                                  &ScanTextIntLab,
+                                                                  &ScanDateiBut,
+                                                                  &ScanStapelLab}) {
     add(*control);
   }
   for (ui::Control* control : std::initializer_list<ui::Control*>{
@@ -224,7 +226,7 @@ void TForm1::ControlsRegistrieren() {
   }
   for (ui::Control* control : std::initializer_list<ui::Control*>{
            &Label28, &SpeichernCheckBox, &NachScanZurueckCheckBox, &ScanZahlLab, &ScanSchuelerLab, &ScanVerzeichnisLab,
-           &ScanEdit, &Button6, &Button7, &SpeicherNameLab, &ScanLab, &ScanTextIntLab}) {
+           &ScanEdit, &Button6, &Button7, &SpeicherNameLab, &ScanLab, &ScanTextIntLab, &ScanDateiBut, &ScanStapelLab}) {
     control->setParent(&ScanPanel);
   }
   VeraltertText.setParent(&VeraltertPanel);
@@ -399,6 +401,9 @@ void TForm1::Anfangszustand() {
   SpeicherNameLab.setText("letzter Speichername:");
   ScanLab.setText("letzter Scan:");
   ScanTextIntLab.setText("Codefolge");
+  ScanDateiBut.setText("Scans aus Datei einlesen …");
+  ScanDateiBut.setVisible(false);
+  ScanStapelLab.setText("");
 
   Panel1.setText("");
   AbwaehlbarLabel.setText("abwählbar");
@@ -457,6 +462,7 @@ void TForm1::HandlerBinden() {
       {&ScanBut, &TForm1::ScanButClick},
       {&Button6, &TForm1::ScanTextLoeschenButClick},
       {&Button7, &TForm1::ScanOKClick},
+      {&ScanDateiBut, &TForm1::ScanDateiButClick},
       {&NaechsterSchuelerBut, &TForm1::NaechsterSchuelerButClick},
       {&VorherigerSchuelerBut, &TForm1::VorherigerSchuelerButClick},
       {&ImStufenVerzeichnisSuchenBut, &TForm1::ImStufenVerzeichnisSuchenButClick},

@@ -128,6 +128,9 @@ class TForm1 : public ui::Window {
   ui::EditField ScanEdit{"ScanEdit"};
   ui::Button Button6{"Button6"}, Button7{"Button7"};
   ui::Label SpeicherNameLab{"SpeicherNameLab"}, ScanLab{"ScanLab"}, ScanTextIntLab{"ScanTextIntLab"};
+  // A pile of scanned pages read from files instead of the scanner, and what it gave.
+  ui::Button ScanDateiBut{"ScanDateiBut"};
+  ui::Label ScanStapelLab{"ScanStapelLab"};
 
   // The info buttons; the info window opens from them.
   ui::Panel InfoPanel{"InfoPanel"};
@@ -162,6 +165,9 @@ class TForm1 : public ui::Window {
   void ScanEditChange();
   void ScanTextLoeschenButClick();
   void ScanOKClick();
+  // The file dialog for scanned pages, then every sheet on them scanned, with a progress
+  // dialog that cancels between pages, and the summary in ScanStapelLab.
+  void ScanDateiButClick();
 
   // Subject choice and grid filling.
   void WahlSpalteSetzen(RasterTyp raster, const TextfeldTyp& liste);

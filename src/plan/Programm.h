@@ -19,6 +19,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class Seitenleser;
 
 // The whole program: one plan, its derived values, the run-time state and the five
 // windows, created in a fixed order (the main window's start-up runs before the others exist).
@@ -48,12 +49,17 @@ class Programm {
   TForm4& notenfenster() { return *m_form4; }
   TForm5& auswahlfenster() { return *m_form5; }
 
+  // What reads scanned pages for the scan panel; none where the program has no page reader.
+  Seitenleser* seitenleser() const { return m_seitenleser; }
+  void setSeitenleser(Seitenleser* leser) { m_seitenleser = leser; }
+
   // Prints the selection sheet of the plan, dated now (see WahlZettelDruck).
   std::string WahlzettelDrucken(ui::Printer& drucker);
 
  private:
   const ui::Platform& m_platform;
   ui::Dialogs& m_dialogs;
+  Seitenleser* m_seitenleser = nullptr;
   Laufbahn m_laufbahn;
   Abgeleitet m_abgeleitet;
   Laufzeit m_laufzeit;

@@ -3,6 +3,7 @@
 #include "evaluation/LaufbahnMeldung2027G9.h"
 #include "grades/Notenberechnung2027G9.h"
 #include "info/Infos2027G9.h"
+#include "leser/Scanleser.h"
 #include "plan/Kelvaro2027G9.h"
 #include "plan/Programm.h"
 #include "qt/Fenster.h"
@@ -52,7 +53,10 @@ bool QtTexteAufDeutsch(QCoreApplication& app) {
 }
 
 Desktop::Desktop(const ui::Platform& platform, Edition edition)
-    : m_dialogs(nullptr), m_programm(platform, m_dialogs, std::move(edition)) {
+    : m_dialogs(nullptr),
+      m_seitenleser(leser::NeuerSeitenleser()),
+      m_programm(platform, m_dialogs, std::move(edition)) {
+  m_programm.setSeitenleser(m_seitenleser.get());
   const double skalierung = m_programm.laufzeit().Skalierung;
   m_hauptfenster = std::make_unique<Hauptfenster>(m_programm.hauptfenster(), skalierung);
   m_dialogs.setParent(m_hauptfenster.get());

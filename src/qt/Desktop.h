@@ -3,6 +3,7 @@
 #include "plan/Programm.h"
 #include "qt/Fenster.h"
 #include "qt/QtDialogs.h"
+#include "sheet/Seitenleser.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ class Desktop {
 
  private:
   QtDialogs m_dialogs;
+  std::unique_ptr<Seitenleser> m_seitenleser;
   Programm m_programm;
   std::unique_ptr<Hauptfenster> m_hauptfenster;
   std::vector<std::unique_ptr<Fenster>> m_fenster;

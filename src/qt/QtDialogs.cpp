@@ -1,8 +1,12 @@
 #include "qt/QtDialogs.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace kelvaro::qt {
 
@@ -42,7 +46,59 @@ std::optional<std::filesystem::path> dateiWaehlen(QWidget* parent, QFileDialog::
   return pfadAus(dialog.selectedFiles().constFirst());
 }
 
+// A modal progress dialog; its events are handled at each update, so that "Abbrechen"
+// takes effect before the next page.
+class QtProgress : public ui::Progress {
+ public:
+  QtProgress(QWidget* parent, const QString& titel)
+      : m_dialog(QStringLiteral("Wird gelesen …"), QStringLiteral("Abbrechen"), 0, 0, parent) {
+    m_dialog.setWindowTitle(titel);
+    m_dialog.setWindowModality(Qt::WindowModal);
+    m_dialog.setMinimumDuration(0);
+    m_dialog.setAutoClose(false);
+    m_dialog.setAutoReset(false);
+    m_dialog.show();
+    QCoreApplication::processEvents();
+  }
+
+  bool update(int value, int maximum, const std::string& text) override {
+    m_dialog.setMaximum(std::max(maximum, 1));
+    m_dialog.setValue(std::clamp(value, 0, std::max(maximum, 1)));
+    m_dialog.setLabelText(QString::fromStdString(text));
+    QCoreApplication::processEvents();
+    return !m_dialog.wasCanceled();
+  }
+
+ private:
+  QProgressDialog m_dialog;
+};
+
 }  // namespace
+
+std::vector<std::filesystem::path> QtDialogs::openScanFiles() {
+  QFileDialog dialog(m_parent, QStringLiteral("Scans einlesen"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilters(
+      {QStringLiteral("Scans (*.pdf *.PDF *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.tif *.TIF *.tiff *.TIFF)"),
+       QStringLiteral("Alle Dateien (*)")});
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Einlesen"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+  std::vector<std::filesystem::path> dateien;
+  if (dialog.exec() == QDialog::Accepted) {
+    for (const QString& datei : dialog.selectedFiles()) {
+      dateien.push_back(pfadAus(datei));
+    }
+  }
+  return dateien;
+}
+
+std::unique_ptr<ui::Progress> QtDialogs::showProgress(const std::string& title) {
+  return std::make_unique<QtProgress>(m_parent, QString::fromStdString(title));
+}
 
 std::optional<std::filesystem::path> QtDialogs::openFile() {
   return dateiWaehlen(m_parent, QFileDialog::AcceptOpen, QStringLiteral("Datei öffnen"), QStringLiteral("Öffnen"),

@@ -20,6 +20,8 @@ class QtDialogs : public ui::Dialogs {
                                                 const std::string& proposedName) override;
   void showMessage(const std::string& text) override;
   bool askYesNo(const std::string& text) override;
+  std::vector<std::filesystem::path> openScanFiles() override;
+  std::unique_ptr<ui::Progress> showProgress(const std::string& title) override;
 
  private:
   QPointer<QWidget> m_parent;

@@ -4,6 +4,7 @@
 #include "plan/Windows1252.h"
 #include "sheet/Auswahl2027G9.h"
 #include "sheet/Scan.h"
+#include "sheet/Scanstapel.h"
 #include "sheet/Stufe.h"
 
 // Teacher mode in the main window: the dispatch of its activation, loading the stage,
@@ -104,6 +105,7 @@ void TForm1::ScanButClick() {
   ScanSchuelerLab.setText("Bisher gescannte Schüler der Stufe: " + std::to_string(stand.Schuelerzahl()));
   ScanZahlLab.setText("In dieser Sitzung gescannte Wahlzettel: " + std::to_string(stand.ScanZahl));
   SpeicherNameLab.setText("letzter Speichername:");
+  ScanDateiBut.setVisible(m_programm.seitenleser() != nullptr);
 }
 
 void TForm1::Fehlscan(const std::string& grund) {
@@ -196,6 +198,36 @@ void TForm1::ScanEditChange() {
 
 void TForm1::ScanTextLoeschenButClick() {
   ScanEdit.setText("");
+  requestFocus(ScanEdit);
+}
+
+void TForm1::ScanDateiButClick() {
+  Seitenleser* leser = m_programm.seitenleser();
+  if (leser == nullptr) {
+    return;
+  }
+  const std::vector<std::filesystem::path> dateien = m_programm.dialogs().openScanFiles();
+  if (dateien.empty()) {
+    requestFocus(ScanEdit);
+    return;
+  }
+  StapelBilanz bilanz;
+  {
+    const std::unique_ptr<ui::Progress> fortschritt = m_programm.dialogs().showProgress("Scans einlesen");
+    StapelRueckmeldung rueckmeldung;
+    rueckmeldung.weiter = [&](const StapelStand& s) {
+      std::string text =
+          s.datei.filename().string() + ": Seite " + std::to_string(s.seite) + " von " + std::to_string(s.seitenzahl);
+      if (s.dateizahl > 1) {
+        text = "Datei " + std::to_string(s.dateiNr) + " von " + std::to_string(s.dateizahl) + ", " + text;
+      }
+      return fortschritt->update(s.seite, s.seitenzahl, text);
+    };
+    bilanz = ScanstapelEinlesen(*this, *leser, dateien, rueckmeldung);
+  }
+  // "nach einem Scan direkt zurück" closed the panel at the first sheet; the summary is shown.
+  ScanPanel.setVisible(true);
+  ScanStapelLab.setText(StapelZusammenfassung(bilanz));
   requestFocus(ScanEdit);
 }
 

@@ -1,10 +1,12 @@
 #include "app/Kommandozeile.h"
+#include "app/Lehrerbefehle.h"
 #include "plan/PlanDatei.h"
 #include "plan/Windows1252.h"
 #include "sheet/Barcode.h"
 #include "sheet/Scan.h"
 #include "support/Plaene.h"
 #include "support/Testprogramm.h"
+#include "support/Zettelleser.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -192,6 +194,9 @@ TEST_F(Lehrerbefehle, UnusableArguments) {
       {{"scan", "/nonexistent-kelvaro-stage"}, "gibt es nicht"},
       {{"stage", m_dir.string(), "--json"}, "Aufruf: kelvaro stage"},
       {{"stage", m_dir.string()}, "keine Namensliste"},
+      {{"einlesen", m_dir.string()}, "Aufruf: kelvaro einlesen"},
+      {{"einlesen", m_dir.string(), "a.pdf", "--csv"}, "Aufruf: kelvaro einlesen"},
+      {{"einlesen", "/nonexistent-kelvaro-stage", "a.pdf"}, "gibt es nicht"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.meldung);
@@ -199,6 +204,85 @@ TEST_F(Lehrerbefehle, UnusableArguments) {
     EXPECT_NE(m_err.str().find(fall.meldung), std::string::npos) << m_err.str();
   }
   EXPECT_EQ(Ausfuehren({"scan", m_dir.string()}, "\xFF\xFE"), 2);
+}
+
+// `kelvaro einlesen` with pages that carry symbol texts instead of images.
+TEST_F(Lehrerbefehle, EinlesenPrintsALinePerSheetAndPageAndSavesInTheStage) {
+  Namensliste("1;2;Q1a;\"Q1\";w;\"Weber\";\"Lilli\";x;\"k\";\r\n");
+  const std::string lilli = test::Symboltext(Blatt("Lilli", "Weber"));
+  std::string falsch = test::Symboltext(Blatt("Tom", "Kraus"));
+  falsch.back() = 'C';
+  test::Zettelleser leser;
+  leser.m_dateien["scans/stapel.pdf"] = {{"JOB 12", lilli}, {}, {falsch}};
+  leser.m_dateien["gut.png"] = {{lilli}};
+  leser.m_dateifehler["scans/stapel.pdf"] = "Die PDF-Datei hat 3000 Seiten; gelesen wurden nur die ersten 3.";
+  const auto einlesen = [&](std::vector<fs::path> dateien, bool alsJson, bool fortschritt) {
+    m_out.str("");
+    m_err.str("");
+    return EinlesenBefehl(m_dir, dateien, ui::Datum{2026, 2, 10}, std::nullopt, alsJson, leser, fortschritt, m_out,
+                          m_err);
+  };
+
+  EXPECT_EQ(einlesen({"scans/stapel.pdf", "fehlt.jpg"}, false, false), 1);
+  std::istringstream zeilen(m_out.str());
+  std::vector<std::string> gelesen;
+  for (std::string zeile; std::getline(zeilen, zeile);) {
+    gelesen.push_back(zeile);
+  }
+  ASSERT_EQ(gelesen.size(), 6U) << m_out.str();
+  EXPECT_EQ(gelesen[0], "scans/stapel.pdf, Seite 1: fremder Barcode übergangen: JOB 12");
+  EXPECT_EQ(gelesen[1], "scans/stapel.pdf, Seite 1: Letzter Scan: " + Getippt(Blatt("Lilli", "Weber")) +
+                            "; Speichername: Weber_Lilli");
+  EXPECT_EQ(gelesen[2], "scans/stapel.pdf, Seite 2: kein Barcode gefunden");
+  EXPECT_EQ(gelesen[3].rfind("scans/stapel.pdf, Seite 3: Fehlscan ! ", 0), 0U) << gelesen[3];
+  EXPECT_EQ(gelesen[4], "scans/stapel.pdf: Die PDF-Datei hat 3000 Seiten; gelesen wurden nur die ersten 3.");
+  EXPECT_EQ(gelesen[5], "fehlt.jpg: Die Datei gibt es nicht.");
+  EXPECT_EQ(m_err.str().find("Seite"), std::string::npos) << "no progress off a terminal: " << m_err.str();
+  EXPECT_TRUE(fs::exists(m_dir / "Q1" / "Weber_Lilli.abi"));
+  EXPECT_FALSE(fs::exists(m_dir / "Q1" / "Kraus_Tom.abi"));
+
+  // On a terminal, a progress line that is cleared again; every page a sheet: exit 0.
+  EXPECT_EQ(einlesen({"gut.png"}, false, true), 0);
+  EXPECT_EQ(einlesen({"scans/stapel.pdf"}, false, true), 1);
+  EXPECT_NE(m_err.str().find("\r\x1b[Kstapel.pdf: Seite 2 von 3 wird gelesen"), std::string::npos) << m_err.str();
+  EXPECT_EQ(m_err.str().substr(m_err.str().size() - 4), "\r\x1b[K");
+
+  EXPECT_EQ(einlesen({"scans/stapel.pdf", "fehlt.jpg"}, true, false), 1);
+  const std::vector<json> j = JsonZeilen();
+  ASSERT_EQ(j.size(), 6U);
+  EXPECT_EQ(j[0]["Art"], "fremder Barcode");
+  EXPECT_EQ(j[0]["Meldung"], "JOB 12");
+  EXPECT_EQ(j[0]["accepted"], false);
+  EXPECT_EQ(j[1]["Art"], "Wahlzettel");
+  EXPECT_EQ(j[1]["accepted"], true);
+  EXPECT_EQ(j[1]["Datei"], (m_dir / "Q1" / "Weber_Lilli.abi").string());
+  EXPECT_EQ(j[1]["Quelldatei"], "scans/stapel.pdf");
+  EXPECT_EQ(j[1]["Seite"], 1);
+  EXPECT_EQ(j[1]["SpeicherNameLab"], "Speichername: Weber_Lilli");
+  EXPECT_EQ(j[1]["ScanTextIntLab"], BarCodeZahlen(BarCodeWerteSetzen(Blatt("Lilli", "Weber"))));
+  EXPECT_EQ(j[1]["ScanZahl"], 1);
+  EXPECT_EQ(j[1]["InListe"], 1);
+  EXPECT_EQ(j[2]["Art"], "kein Barcode");
+  EXPECT_EQ(j[2]["Seite"], 2);
+  EXPECT_EQ(j[3]["Art"], "Wahlzettel");
+  EXPECT_EQ(j[3]["accepted"], false);
+  EXPECT_EQ(j[3]["Datei"], nullptr);
+  EXPECT_EQ(j[4]["Art"], "Datei nicht lesbar");
+  EXPECT_EQ(j[4]["Seite"], 0);
+  EXPECT_EQ(j[5]["Quelldatei"], "fehlt.jpg");
+}
+
+// The real page reader behind the command: a file that is no scan gives its line, the rest
+// of the pile goes on.
+TEST_F(Lehrerbefehle, EinlesenReportsFilesThatAreNoScans) {
+  Namensliste("");
+  std::ofstream(m_dir / "notiz.pdf") << "kein PDF";
+  EXPECT_EQ(Ausfuehren({"einlesen", m_dir.string(), (m_dir / "notiz.pdf").string(), (m_dir / "fehlt.png").string()}),
+            1);
+  EXPECT_EQ(m_out.str(), (m_dir / "notiz.pdf").string() +
+                             ": Die Datei ist weder eine PDF-Datei noch ein PNG-, JPEG- oder TIFF-Bild.\n" +
+                             (m_dir / "fehlt.png").string() +
+                             ": Die Datei gibt es nicht oder sie ist keine gewöhnliche Datei.\n");
 }
 
 }  // namespace
