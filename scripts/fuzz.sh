@@ -17,7 +17,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
   -DKELVARO_FUZZ=ON -DKELVARO_BUILD_DESKTOP=OFF -DKELVARO_BUILD_TESTS=OFF -DKELVARO_BUILD_BENCHMARKS=OFF >/dev/null
 ziele=("$@")
 if [ ${#ziele[@]} -eq 0 ]; then
-  ziele=(plandatei ereignisse barcode namensliste scan)
+  ziele=(plandatei ereignisse barcode namensliste scan seiten)
 fi
 cmake --build "$build" --target "${ziele[@]/#/kelvaro_fuzz_}"
 
@@ -33,8 +33,12 @@ for ziel in "${ziele[@]}"; do
   if [ -n "${KELVARO_FUZZ_RUNS:-}" ]; then
     grenze=(-runs="$KELVARO_FUZZ_RUNS")
   fi
+  laenge=4096
+  if [ "$ziel" = seiten ]; then
+    laenge=65536  # a small scanned page
+  fi
   echo "== fuzz $ziel (${KELVARO_FUZZ_RUNS:-$sekunden s})"
-  if ! "$build/tests/fuzz/kelvaro_fuzz_$ziel" "$arbeit" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  if ! "$build/tests/fuzz/kelvaro_fuzz_$ziel" "$arbeit" -timeout=10 -rss_limit_mb=2048 -max_len="$laenge" \
       "${grenze[@]}" -artifact_prefix="$funde/" -print_final_stats=1 2>"$build/fuzz-$ziel.log"; then
     tail -n 60 "$build/fuzz-$ziel.log" >&2
     echo "fuzz target $ziel failed; reproducer in $funde/" >&2

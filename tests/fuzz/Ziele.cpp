@@ -4,10 +4,12 @@
 #include "app/PlanJson.h"
 #include "app/Sitzung.h"
 #include "evaluation/Pruefung.h"
+#include "leser/Scanleser.h"
 #include "plan/PlanDatei.h"
 #include "plan/Windows1252.h"
 #include "sheet/Barcode.h"
 #include "sheet/Scan.h"
+#include "sheet/Seitenleser.h"
 #include "sheet/Stufe.h"
 #include "sheet/Wahlzettel.h"
 
@@ -279,6 +281,33 @@ void ScanZiel(const std::uint8_t* daten, std::size_t groesse) {
   }
   if (f.ScanAngenommen && !f.ScanDatei.empty() && f.ScanDatei.parent_path() != stufenordner) {
     Verletzt("ein Scan wurde außerhalb des Stufenordners gespeichert");
+  }
+}
+
+void SeitenZiel(const std::uint8_t* daten, std::size_t groesse) {
+  // Small bounds keep every input quick; the bounds themselves are what is tested here.
+  const leser::Grenzen grenzen{.maxBytes = std::size_t{1} << 20, .maxSeiten = 4, .maxPixel = 2'000'000, .threads = 1};
+  const std::span<const std::uint8_t> bytes(daten, groesse);
+  int erwartet = 1;
+  const auto fehler = leser::AusSpeicherLesen(
+      bytes, DateiartErkennen(bytes),
+      [&erwartet](const GeleseneSeite& seite) {
+        if (seite.nummer != erwartet++ || seite.nummer > seite.seitenzahl) {
+          Verletzt("die Seiten kommen nicht der Reihe nach");
+        }
+        for (const std::string& symbol : seite.symbole) {
+          if (!IstUtf8(symbol)) {
+            Verletzt("ein Symboltext ist kein UTF-8");
+          }
+        }
+        if (seite.fehler && (seite.fehler->empty() || !IstUtf8(*seite.fehler))) {
+          Verletzt("eine Seite scheitert ohne lesbaren Grund");
+        }
+        return true;
+      },
+      grenzen);
+  if (fehler && (fehler->empty() || !IstUtf8(*fehler))) {
+    Verletzt("eine Datei scheitert ohne lesbaren Grund");
   }
 }
 

@@ -30,6 +30,9 @@ void BarcodeZiel(const std::uint8_t* daten, std::size_t groesse);
 void NamenslisteZiel(const std::uint8_t* daten, std::size_t groesse);
 // Bytes as what a scanner typed into the scan field of teacher mode, keystroke by keystroke.
 void ScanZiel(const std::uint8_t* daten, std::size_t groesse);
+// Bytes as a scanned file (PDF, PNG, JPEG, TIFF or anything else): its pages come in order,
+// their symbol texts and messages are UTF-8.
+void SeitenZiel(const std::uint8_t* daten, std::size_t groesse);
 
 std::span<const FuzzZiel> FuzzZiele();
 
