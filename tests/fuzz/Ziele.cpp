@@ -166,6 +166,8 @@ void BarcodeZiel(const std::uint8_t* daten, std::size_t groesse) {
   if (UnbekannterPlanwert(laufbahn)) {
     return;  // the loader refuses such a plan
   }
+  Abgeleitet abgeleitet;
+  AbgeleiteteWerteBerechnen(laufbahn, abgeleitet);  // as the main window does when it shows the plan
   const BarCodeWerteTyp werte = BarCodeWerteSetzen(laufbahn);
   const std::string text = BarCodeText(BarCodeWerteErsetzt(werte));
   // Names that the sheet would not print never reach a sheet (their characters may lie
@@ -191,8 +193,17 @@ void BarcodeZiel(const std::uint8_t* daten, std::size_t groesse) {
       Verletzt("Stelle " + std::to_string(i) + " kommt gescannt anders zurück");
     }
   }
+  // A sheet is printed only for a plan that the check lets through: such a plan comes back
+  // from its scan with the same barcode.
+  static const Laufzeit laufzeit = Sitzung(Heute, std::nullopt, Arbeitsordner()).programm.laufzeit();
+  if (!LaufbahnPruefen(laufbahn, abgeleitet, laufzeit).WahlzettelDruckbar) {
+    return;
+  }
   const DekodierErgebnis dekodiert = DecodiereScan(scan.BarCodeWerte, Laufbahn{});
-  if (!dekodiert.fehler && BarCodeWerteSetzen(dekodiert.laufbahn) != scan.BarCodeWerte) {
+  if (dekodiert.fehler) {
+    Verletzt("der Scan eines druckbaren Plans ist ein Fehlscan: " + *dekodiert.fehler);
+  }
+  if (BarCodeWerteSetzen(dekodiert.laufbahn) != scan.BarCodeWerte) {
     Verletzt("der dekodierte Plan trägt einen anderen Barcode");
   }
 }
@@ -315,7 +326,7 @@ std::span<const FuzzZiel> FuzzZiele() {
   static const FuzzZiel ziele[] = {
       {"plandatei", PlandateiZiel}, {"ereignisse", EreignisseZiel},
       {"barcode", BarcodeZiel},     {"namensliste", NamenslisteZiel},
-      {"scan", ScanZiel},
+      {"scan", ScanZiel},           {"seiten", SeitenZiel},
   };
   return ziele;
 }
